@@ -1,0 +1,190 @@
+#include "metrology/fit.h"
+
+#include "metrology/error.h"
+#include "metrology/point_cloud.h"
+#include "metrology/round_fit.h"
+#include "metrology/target.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <random>
+
+namespace Metrology {
+namespace {
+
+/// What points must offer to determine a shape; in the order of `Shape`.
+struct Needs
+{
+    std::size_t points;
+    int dimensions;
+};
+constexpr std::array<Needs, 7> NEEDS{{{1, 0}, {2, 1}, {3, 2}, {3, 2}, {4, 3}, {5, 3}, {4, 3}}};
+
+/// Two walls are at least this many times their own scatter apart. One rough wall cut in two is not.
+constexpr double LEAST_WALL_SEPARATION = 6;
+constexpr std::size_t WALL_SAMPLE_SIZE = 200;
+constexpr int WALL_GUESSES = 48;
+constexpr int MOST_WALL_SORTINGS = 20;
+
+/// How far a feature may lie off a common axis or mid-plane: in radians, and as a part of its size.
+constexpr double MOST_COMMON_TILT = 0.1;
+constexpr double MOST_COMMON_OFFSET = 0.25;
+
+struct Walls
+{
+    Vector centre;
+    Vector normal;
+    double width = 0;
+    double meanSquare = std::numeric_limits<double>::infinity();
+};
+
+/// The least-squares pair of planes for the points on either side of the mid-plane of `guess`.
+Walls wallsAbout(const Points& points, const Walls& guess)
+{
+    std::array<Points, 2> sides;
+    for (const Vector& point : points)
+        sides[guess.normal.dot(point - guess.centre) > 0].push_back(point);
+    if (sides[0].empty() || sides[1].empty())
+        return {guess.centre, guess.normal};
+
+    const Spread low = spreadOf(sides[0]), high = spreadOf(sides[1]);
+    const Spread both{(low.centroid + high.centroid) / 2,
+                      (low.covariance * sides[0].size() + high.covariance * sides[1].size()) / points.size()};
+    if (both.dimensions() < 2)
+        return {guess.centre, guess.normal};
+
+    const Vector normal = inSenseOf(guess.normal, both.axes().col(0));
+    return {both.centroid, normal, normal.dot(high.centroid - low.centroid),
+            normal.dot(both.covariance * normal)};
+}
+
+/// Sorts the points to walls and fits those in turn, until that gains no more.
+Walls settledWalls(const Points& points, const Vector& normal)
+{
+    // Halfway, and not at the centroid, which lies close to the wall that has more points.
+    const auto [lowest, highest] =
+        std::minmax_element(points.begin(), points.end(),
+                            [&](const Vector& a, const Vector& b) { return normal.dot(a - b) < 0; });
+    Walls walls{(*lowest + *highest) / 2, normal};
+    for (int count = 0; count < MOST_WALL_SORTINGS; ++count) {
+        const Walls next = wallsAbout(points, walls);
+        if (next.meanSquare >= walls.meanSquare)
+            break;
+        walls = next;
+    }
+    return walls;
+}
+
+Walls fitWalls(const Points& points, const std::optional<Vector>& normal)
+{
+    require(normal.has_value(), Error::Reason::NoNormal, "Parallel planes need a normal.");
+
+    // A rough normal cuts through both walls of a long, narrow slot. So try the planes through triples of
+    // points as well: about every fourth triple lies on one wall.
+    const Points sample = sampleOf(points, WALL_SAMPLE_SIZE);
+    Walls best = settledWalls(sample, *normal);
+    std::minstd_rand random;
+    const auto anyPoint = [&] { return sample[random() % sample.size()]; };
+    for (int count = 0; count < WALL_GUESSES; ++count) {
+        const Vector a = anyPoint(), b = anyPoint(), c = anyPoint();
+        const Vector guess = (b - a).cross(c - a).normalized();
+        if (!roughlyParallel(guess, *normal))
+            continue;
+        const Walls walls = settledWalls(sample, guess);
+        if (walls.meanSquare < best.meanSquare && roughlyParallel(walls.normal, *normal))
+            best = walls;
+    }
+    best = settledWalls(points, best.normal);
+    require(roughlyParallel(best.normal, *normal) &&
+                best.width > LEAST_WALL_SEPARATION * std::sqrt(std::abs(best.meanSquare)),
+            Error::Reason::Degenerate, "The points do not lie on two walls across the normal.");
+    return best;
+}
+
+std::optional<Vector> unitIfGiven(const std::optional<Vector>& direction)
+{
+    return direction ? std::optional(unit(*direction)) : std::nullopt;
+}
+
+Vector withSense(const std::optional<Vector>& sense, const Vector& direction)
+{
+    Eigen::Index largest = 0;
+    direction.cwiseAbs().maxCoeff(&largest);
+    return inSenseOf(sense.value_or(Vector::Unit(largest)), direction);
+}
+
+/// The least-squares line or plane through both features' points, each projected on its own feature.
+Feature common(const Feature& first, const Feature& second, Shape shape, Shape result)
+{
+    require(first.shape == shape && second.shape == shape, Error::Reason::Undefined,
+            "These elements have no common axis or mid-plane.");
+    Points points = projectedPoints(first);
+    const Points more = projectedPoints(second);
+    points.insert(points.end(), more.begin(), more.end());
+
+    const Spread spread = spreadOf(points);
+    const Vector direction = inSenseOf(first.direction, spread.axes().col(isAxial(result) ? 2 : 0));
+    const Feature joint{result, nullptr, spread.centroid, direction};
+    for (const Feature* part : {&first, &second})
+        require(part->direction.cross(direction).norm() <= MOST_COMMON_TILT &&
+                    std::abs(Flat(joint).gapTo(part->centre).distance) <= MOST_COMMON_OFFSET * part->size,
+                Error::Reason::WrongOrientation, "The two elements are not in line with each other.");
+    return joint;
+}
+
+} // namespace
+
+Feature fit(const Measurement& measurement)
+{
+    require(measurement.points != nullptr, Error::Reason::Degenerate, "There are no points.");
+    const Points& points = *measurement.points;
+    const Needs& needs = NEEDS.at(static_cast<std::size_t>(measurement.shape));
+    requireUsable(points, needs.points);
+    const Spread spread = spreadOf(points);
+    require(spread.dimensions() >= needs.dimensions, Error::Reason::Degenerate,
+            "The points coincide, or lie too nearly on one line or plane.");
+
+    const std::optional<Vector> normal = unitIfGiven(measurement.normal);
+    const std::optional<Vector> direction = unitIfGiven(measurement.direction);
+    const auto feature = [&](const Vector& centre, const Vector& axis, double size) {
+        const Vector sensed = withSense(isAxial(measurement.shape) ? direction : normal, axis);
+        return Feature{measurement.shape, measurement.points, centre, sensed, Vector::Zero(), size,
+                       measurement.inner};
+    };
+    const auto round = [&](const Round& fitted) {
+        return feature(fitted.centre, fitted.axis, 2 * fitted.radius);
+    };
+
+    switch (measurement.shape) {
+    case Shape::Point: return feature(spread.centroid, Vector::Zero(), 0);
+    case Shape::Plane: return feature(spread.centroid, spread.axes().col(0), 0);
+    case Shape::Circle: return round(fitCircle(points, spread.axes().col(0)));
+    case Shape::Sphere: return round(fitSphere(points));
+    case Shape::Cylinder: return round(fitCylinder(points, direction));
+    case Shape::ParallelPlanes: {
+        const Walls walls = fitWalls(points, normal);
+        return feature(walls.centre, walls.normal, walls.width);
+    }
+    case Shape::Line: break;
+    }
+    Feature line = feature(spread.centroid, spread.axes().col(2), 0);
+    if (normal) {
+        require(!roughlyParallel(*normal, line.direction), Error::Reason::Degenerate,
+                "The line runs along its normal.");
+        line.sectionNormal = unit(across(line.direction) * *normal);
+    }
+    return line;
+}
+
+Feature commonAxis(const Feature& first, const Feature& second)
+{
+    return common(first, second, Shape::Cylinder, Shape::Line);
+}
+
+Feature commonMidPlane(const Feature& first, const Feature& second)
+{
+    return common(first, second, Shape::ParallelPlanes, Shape::Plane);
+}
+
+} // namespace Metrology

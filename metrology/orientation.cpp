@@ -1,0 +1,109 @@
+#include "metrology/orientation.h"
+
+#include "metrology/error.h"
+#include "metrology/point_cloud.h"
+#include "metrology/smallest_zone.h"
+#include "metrology/toleranced_points.h"
+
+#include <algorithm>
+
+namespace Metrology {
+namespace {
+
+/// The sine below which two directions are the same.
+constexpr double NO_ANGLE = 1e-9;
+
+/// The frame's first `count` directions, without the chosen one.
+std::vector<Vector> otherDirections(const DatumFrame& frame, std::size_t chosen, std::size_t count)
+{
+    std::vector<Vector> others;
+    for (std::size_t index = 0; index < count; ++index)
+        if (index != chosen)
+            others.push_back(frame.direction(index).vector);
+    return others;
+}
+
+Vector nearestTo(const Vector& direction, const std::vector<Vector>& candidates)
+{
+    return *std::max_element(candidates.begin(), candidates.end(), [&](const Vector& a, const Vector& b) {
+        return std::abs(a.dot(direction)) < std::abs(b.dot(direction));
+    });
+}
+
+/// The axis or normal that the feature should have: of those at the true angle, the nearest to its own.
+Vector trueDirection(Check check, const Feature& feature, const DatumFrame& frame, std::size_t chosen,
+                     double trueAngle)
+{
+    const auto [datum, source] = frame.direction(chosen);
+    const std::size_t fixed = frame.fixedDirectionCount();
+    const bool signedAngle = check == Check::Angularity && fixed > 1;
+
+    // An angle between an axis and a plane is a quarter turn from that between axis and normal.
+    const bool datumIsAxis = source == DatumFrame::Source::Axis && !signedAngle;
+    const double angle = trueAngle + (isAxial(feature.shape) == datumIsAxis ? 0 : PI / 2);
+
+    if (fixed == 1) {
+        const Vector lean = across(datum) * feature.direction;
+        return std::abs(std::cos(angle)) * inSenseOf(feature.direction, datum) +
+               std::abs(std::sin(angle)) *
+                   (lean.isZero(NO_ANGLE) ? datum.unitOrthogonal() : lean.normalized());
+    }
+    std::vector<Vector> candidates;
+    for (const Vector& other : otherDirections(frame, chosen, signedAngle ? fixed : 3))
+        candidates.push_back(std::cos(angle) * datum + std::sin(angle) * other.cross(datum));
+    return nearestTo(feature.direction, candidates);
+}
+
+/// The normal of a planar zone around a line whose true direction is `axis`.
+Vector sideOf(const Feature& line, const Vector& axis, const DatumFrame& frame, std::size_t chosen)
+{
+    const Vector towardsDatum = across(axis) * frame.direction(chosen).vector;
+    if (!towardsDatum.isZero(NO_ANGLE))
+        return towardsDatum.normalized();
+
+    const Vector inOwnPlane = line.sectionNormal.cross(axis);
+    if (frame.fixedDirectionCount() > 1)
+        return nearestTo(inOwnPlane, otherDirections(frame, chosen, 3));
+
+    require(!inOwnPlane.isZero(NO_ANGLE), Error::Reason::NoNormal, "Nothing says which way the zone faces.");
+    return inOwnPlane.normalized();
+}
+
+double orientation(Check check, const Feature& feature, const DatumFrame& frame, const Callout& callout,
+                   double trueAngle)
+{
+    requireDefined(check, callout, feature.shape, frame);
+    const auto points = tolerancedPoints(feature, callout.standard);
+    const Vector direction = unit(trueDirection(check, feature, frame, callout.direction, trueAngle));
+    const Freedom freedom{Matrix::Identity(), frame.freedom().turns};
+    const Flat ideal(feature.shape, feature.centre, direction);
+
+    if (isPlanar(feature.shape))
+        return smallestZone(*points, ideal, Aim::Width, freedom).size;
+    if (callout.zone == Zone::Circular)
+        return smallestZone(*points, ideal, Aim::Reach, freedom).size;
+
+    // This zone must not turn: two planes could then swing round until they held a line at a wrong angle.
+    const Flat side(Shape::Plane, feature.centre, sideOf(feature, direction, frame, callout.direction));
+    return smallestZone(*points, side, Aim::Width, noFreedom()).size;
+}
+
+} // namespace
+
+double parallelism(const Feature& feature, const DatumFrame& frame, const Callout& callout)
+{
+    return orientation(Check::Parallelism, feature, frame, callout, 0);
+}
+
+double perpendicularity(const Feature& feature, const DatumFrame& frame, const Callout& callout)
+{
+    return orientation(Check::Perpendicularity, feature, frame, callout, PI / 2);
+}
+
+double angularity(const Feature& feature, const DatumFrame& frame, const Callout& callout, double trueAngle)
+{
+    require(std::isfinite(trueAngle), Error::Reason::Degenerate, "The true angle is not a number.");
+    return orientation(Check::Angularity, feature, frame, callout, trueAngle);
+}
+
+} // namespace Metrology

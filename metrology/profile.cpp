@@ -1,0 +1,148 @@
+#include "metrology/profile.h"
+
+#include "metrology/alignment.h"
+#include "metrology/error.h"
+#include "metrology/moves.h"
+#include "metrology/point_cloud.h"
+#include "metrology/smallest_zone.h"
+
+namespace Metrology {
+namespace {
+
+constexpr std::size_t SAMPLE_SIZE = 64;
+
+/// Points lie on the nominal geometry while they are within this part of their own spread from it.
+constexpr double NEARBY = 0.05;
+
+/// A second try starts this many zone widths aside, and counts if it gains more than `SAME_SIZE`.
+constexpr double PUSH = 8;
+constexpr double SAME_SIZE = 1e-8;
+constexpr std::size_t MOST_POINTS_TO_PUSH = 2000;
+
+/// One less the cosine of an angle that is only rounding.
+constexpr double SAME_DIRECTION = 1e-6;
+
+/// The least motion that lays the actual frame on the nominal one.
+Motion layOn(const DatumFrame& actual, const DatumFrame& nominal)
+{
+    require(actual.hasStructureOf(nominal), Error::Reason::Undefined,
+            "The actual and nominal datum systems differ.");
+    Matrix rotation = Matrix::Identity();
+    if (actual.fixedDirectionCount() == 1) {
+        rotation =
+            Eigen::Quaterniond::FromTwoVectors(actual.direction(0).vector, nominal.direction(0).vector);
+    } else if (actual.fixedDirectionCount() > 1) {
+        rotation.setZero();
+        for (std::size_t index = 0; index < 3; ++index)
+            rotation += nominal.direction(index).vector * actual.direction(index).vector.transpose();
+    }
+    const Vector origin = nominal.origin() + nominal.freedom().shifts * (actual.origin() - nominal.origin());
+    Motion motion = Motion::Identity();
+    return motion.translate(origin).rotate(rotation).translate(-actual.origin());
+}
+
+bool liesOn(const Mesh& mesh, const Points& points, const Motion& pose)
+{
+    const Points sample = sampleOf(points, SAMPLE_SIZE);
+    const double spread = std::sqrt(spreadOf(sample).covariance.trace());
+    return smallestZone(sample, mesh, Aim::Reach, noFreedom(), pose).size / 2 <= NEARBY * spread;
+}
+
+/// Points that slide over facets find several shallow minima, so try again from either side of the best.
+Placement bestNearby(const Points& points, const Mesh& mesh, const Freedom& freedom, Placement best)
+{
+    const Moves moves(freedom, false, points, best.pose);
+    for (int unknown = 0; unknown < OFFSET; ++unknown) {
+        for (const double push : {-PUSH, PUSH}) {
+            const Motion aside = moves.motion(push * best.size * Unknowns::Unit(unknown));
+            if (aside.matrix().isIdentity())
+                continue;
+            Placement other = smallestZone(points, mesh, Aim::Reach, freedom, aside * best.pose);
+            if (other.size < best.size - SAME_SIZE)
+                best = std::move(other);
+        }
+    }
+    return best;
+}
+
+/// A frame that turns in place says nothing of how the part is turned, even if the points seem to fit.
+Deviations profile(const Points& points, const Mesh& mesh, const Freedom& freedom, bool turnsInPlace,
+                   Motion start)
+{
+    if (freedom.count() > 0 && (turnsInPlace || !liesOn(mesh, points, start)))
+        start = searchStart(points, mesh, mesh.centre(), freedom, start);
+    Placement zone = smallestZone(points, mesh, Aim::Reach, freedom, start);
+    if (points.size() <= MOST_POINTS_TO_PUSH)
+        zone = bestNearby(points, mesh, freedom, std::move(zone));
+    return {zone.size, std::move(zone.distances)};
+}
+
+/// The projector on what two projectors both keep.
+Matrix intersection(const Matrix& first, const Matrix& second)
+{
+    const Matrix axes = eigenvectors(first + second);
+    Matrix both = Matrix::Zero();
+    for (const Vector axis : axes.colwise())
+        if (axis.dot((first + second) * axis) > 2 - SAME_DIRECTION)
+            both += along(axis);
+    return both;
+}
+
+/// The polyline's own plane; only a straight one needs the rough normal for more than the sense.
+Feature planeOf(const Points& polyline, const Vector& normal)
+{
+    const Spread spread = spreadOf(polyline);
+    const Matrix axes = spread.axes();
+    const bool straight = spread.dimensions() < 2;
+    return exactPlane(spread.centroid,
+                      straight ? across(axes.col(2)) * normal : inSenseOf(normal, axes.col(0)));
+}
+
+Points pressedInto(const Flat& plane, Points points)
+{
+    for (Vector& point : points) {
+        require(std::abs(plane.gapTo(point).distance) <= SAME_PLACE, Error::Reason::PlanesDiffer,
+                "The nominal and actual sections do not lie in one plane.");
+        point = plane.project(point);
+    }
+    return points;
+}
+
+/// An upright triangle on each segment. Within the plane, its distances are those of the polyline.
+Mesh fenceAlong(const Points& polyline, const Vector& normal)
+{
+    Points vertices = polyline;
+    std::vector<Triangle> triangles;
+    for (std::size_t index = 0; index + 1 < polyline.size(); ++index) {
+        triangles.push_back({index, index + 1, vertices.size()});
+        vertices.push_back(polyline[index] + (polyline[index + 1] - polyline[index]).norm() * normal);
+    }
+    return {vertices, triangles};
+}
+
+} // namespace
+
+Deviations surfaceProfile(const Points& actual, const Mesh& nominal, const DatumFrame& actualFrame,
+                          const DatumFrame& nominalFrame)
+{
+    requireUsable(actual);
+    return profile(actual, nominal, nominalFrame.freedom(), nominalFrame.turnsInPlace(),
+                   layOn(actualFrame, nominalFrame));
+}
+
+Deviations lineProfile(const Points& actual, const Points& nominal, const Vector& normal,
+                       const DatumFrame& actualFrame, const DatumFrame& nominalFrame)
+{
+    requireUsable(actual);
+    requireUsable(nominal, 2);
+    const Feature plane = planeOf(nominal, unit(normal));
+    const Mesh fence = fenceAlong(pressedInto(Flat(plane), nominal), plane.direction);
+    const Points points = pressedInto(Flat(plane), moved(layOn(actualFrame, nominalFrame), actual));
+
+    const Freedom& frame = nominalFrame.freedom();
+    const Freedom inPlane{intersection(frame.shifts, across(plane.direction)),
+                          intersection(frame.turns, along(plane.direction)), frame.pivot};
+    return profile(points, fence, inPlane, nominalFrame.turnsInPlace(), Motion::Identity());
+}
+
+} // namespace Metrology

@@ -1,0 +1,227 @@
+#include "metrology/smallest_zone.h"
+
+#include "metrology/error.h"
+#include "metrology/linear_minimax.h"
+#include "metrology/point_cloud.h"
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <set>
+
+namespace Metrology {
+namespace {
+
+/// A gain of fewer millimetres than this is none.
+constexpr double NO_GAIN = 1e-10;
+
+/// How many points join the shortlist in a round: a share of all, but no fewer than the least.
+constexpr std::size_t LEAST_SHORTLIST = 2000;
+constexpr std::size_t POINTS_PER_SHORTLISTED = 100;
+
+/// How many points join the linear programme in a step, and how many earlier tangents it keeps.
+constexpr std::size_t WORKING_BATCH = 12;
+constexpr std::size_t MOST_TANGENTS = 48;
+
+constexpr int MOST_ROUNDS = 100;
+constexpr int MOST_STEPS = 1000;
+
+/// The part of its promised gain that a step must keep for the bound to grow, or not to shrink.
+constexpr double TRUSTED = 0.5;
+constexpr double DISTRUSTED = 0.1;
+
+constexpr double INFINITE = std::numeric_limits<double>::infinity();
+
+/// Turns every aim into one: to lower the largest excess of any point.
+struct Objective
+{
+    const Target& target;
+    Aim aim;
+
+    double excess(double deviation) const
+    {
+        return aim == Aim::Clearance ? -std::abs(deviation) : std::abs(deviation);
+    }
+
+    double largestExcess(const Placement& placement) const { return excess(placement.size / 2); }
+
+    Placement measure(const Points& points, const Motion& pose) const
+    {
+        Placement placement{pose, {}};
+        placement.distances.reserve(points.size());
+        double lowest = INFINITE, highest = -INFINITE, nearest = INFINITE;
+        for (const Vector& point : points) {
+            const double distance = target.gapTo(pose * point).distance;
+            placement.distances.push_back(distance);
+            lowest = std::min(lowest, distance);
+            highest = std::max(highest, distance);
+            nearest = std::min(nearest, std::abs(distance));
+        }
+        placement.middle = aim == Aim::Width ? (lowest + highest) / 2 : 0;
+        placement.size = aim == Aim::Width   ? highest - lowest
+                         : aim == Aim::Reach ? 2 * std::max(highest, -lowest)
+                                             : 2 * nearest;
+        return placement;
+    }
+
+    /// The indices of the `count` distances that exceed `level` most, as measured from `middle`.
+    std::vector<std::size_t> worst(const std::vector<double>& distances, double middle, double level,
+                                   std::size_t count) const
+    {
+        const auto excessOf = [&](std::size_t index) { return excess(distances[index] - middle); };
+        std::vector<std::size_t> indices;
+        const auto keepWorst = [&] {
+            std::nth_element(indices.begin(), indices.begin() + count, indices.end(),
+                             [&](std::size_t a, std::size_t b) { return excessOf(a) > excessOf(b); });
+            level = excessOf(indices[count]);
+            indices.resize(count);
+        };
+        for (std::size_t index = 0; index < distances.size(); ++index) {
+            if (excessOf(index) > level)
+                indices.push_back(index);
+            if (indices.size() > 2 * count)
+                keepWorst();
+        }
+        if (indices.size() > count)
+            keepWorst();
+        return indices;
+    }
+};
+
+/// A series of linear programmes over the points that have mattered so far. Each step stays within a
+/// bound in which the linear model is trusted, and is kept only if it is better for all points.
+class Descent
+{
+public:
+    Descent(const Points& points, const Objective& objective, const Freedom& freedom, const Motion& start)
+        : _points(points), _objective(objective), _moves(freedom, objective.aim == Aim::Width, points, start),
+          _best(objective.measure(points, start)), _bound(_best.size / 2)
+    {
+        const auto worst = objective.worst(_best.distances, _best.middle, -INFINITE, WORKING_BATCH);
+        _working.insert(worst.begin(), worst.end());
+    }
+
+    Placement run()
+    {
+        for (int count = 0; count < MOST_STEPS; ++count) {
+            // A clearance much wider than the points are has escaped from between them.
+            require(_objective.aim != Aim::Clearance || _best.size < 3 * _moves.radius(),
+                    Error::Reason::Degenerate, "The points do not surround the element.");
+            if (_bound <= NO_GAIN || !advance())
+                return _best;
+        }
+        throw Error(Error::Reason::NoConvergence, "The smallest zone was not found.");
+    }
+
+private:
+    /// A point's distance as it was at an earlier trial.
+    struct Tangent
+    {
+        std::size_t index;
+        Vector place;
+        Gap gap;
+    };
+
+    /// Tries one step. Returns false if none promises a gain.
+    bool advance()
+    {
+        const std::vector<Linear> excesses = model();
+        const Unknowns step = linearMinimax(excesses, _bound);
+        double promised = -INFINITE;
+        for (const Linear& excess : excesses)
+            promised = std::max(promised, excess.at(step));
+        const double current = _objective.largestExcess(_best);
+        if (current - promised <= NO_GAIN)
+            return false;
+
+        Placement trial = _objective.measure(_points, _moves.motion(step) * _best.pose);
+        const bool metNewPoints = learnFrom(trial, _best.middle + step[OFFSET], promised);
+        const double kept = (current - _objective.largestExcess(trial)) / (current - promised);
+        const double length = step.lpNorm<Eigen::Infinity>();
+        if (kept > TRUSTED)
+            _bound = std::max(_bound, std::min(3 * length, _moves.radius()));
+        else if (kept < DISTRUSTED && !metNewPoints)
+            _bound = length / 2;
+        if (kept > 0)
+            _best = std::move(trial);
+        return true;
+    }
+
+    /// The excesses of the working points as linear functions of a step from the best pose.
+    std::vector<Linear> model() const
+    {
+        std::vector<Linear> excesses;
+        const auto add = [&](const Vector& place, const Vector& gradient, double deviation) {
+            const Unknowns slopes = _moves.slopes(place, gradient);
+            for (const double side : {1.0, -1.0})
+                if (_objective.aim != Aim::Clearance || side * deviation <= 0)
+                    excesses.push_back({side * deviation, side * slopes});
+        };
+        for (std::size_t index : _working) {
+            const Vector place = _best.pose * _points[index];
+            const Gap gap = _objective.target.gapTo(place);
+            add(place, gap.gradient, gap.distance - _best.middle);
+        }
+        for (const Tangent& tangent : _tangents) {
+            const Vector place = _best.pose * _points[tangent.index];
+            const double distance = tangent.gap.distance + tangent.gap.gradient.dot(place - tangent.place);
+            // One that is not below the true distance adds nothing, or is of a facet left behind.
+            if (std::abs(distance) < std::abs(_best.distances[tangent.index]) - 10 * NO_GAIN)
+                add(place, tangent.gap.gradient, distance);
+        }
+        return excesses;
+    }
+
+    /// Takes in the points that broke the model's promise. Returns whether any of them is new.
+    bool learnFrom(const Placement& trial, double middle, double promised)
+    {
+        const std::size_t known = _working.size();
+        for (std::size_t index :
+             _objective.worst(trial.distances, middle, promised + NO_GAIN, WORKING_BATCH)) {
+            _working.insert(index);
+            // Close to an axis or an edge a distance bends too sharply for one tangent to describe it.
+            if (_objective.aim == Aim::Reach) {
+                const Vector place = trial.pose * _points[index];
+                _tangents.push_back({index, place, _objective.target.gapTo(place)});
+            }
+        }
+        while (_tangents.size() > MOST_TANGENTS)
+            _tangents.pop_front();
+        return _working.size() > known;
+    }
+
+    const Points& _points;
+    Objective _objective;
+    Moves _moves;
+    Placement _best;
+    double _bound;
+    std::set<std::size_t> _working;
+    std::deque<Tangent> _tangents;
+};
+
+} // namespace
+
+Placement smallestZone(const Points& points, const Target& target, Aim aim, const Freedom& freedom,
+                       const Motion& start)
+{
+    const Objective objective{target, aim};
+    if (freedom.count() == 0)
+        return objective.measure(points, start);
+
+    // A pass over all points is dear, so solve for a shortlist and add to it those that fit it worst.
+    const std::size_t batch = std::max(LEAST_SHORTLIST, points.size() / POINTS_PER_SHORTLISTED);
+    Points shortlist = sampleOf(points, batch);
+    Motion pose = start;
+    for (int round = 0; round < MOST_ROUNDS; ++round) {
+        const Placement some = Descent(shortlist, objective, freedom, pose).run();
+        pose = some.pose;
+        Placement all = objective.measure(points, pose);
+        if (objective.largestExcess(all) <= objective.largestExcess(some) + NO_GAIN)
+            return all;
+        for (std::size_t index : objective.worst(all.distances, some.middle, -INFINITE, batch))
+            shortlist.push_back(points[index]);
+    }
+    throw Error(Error::Reason::NoConvergence, "The smallest zone was not found.");
+}
+
+} // namespace Metrology

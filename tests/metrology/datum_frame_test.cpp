@@ -1,0 +1,93 @@
+#include "parts.h"
+
+namespace Metrology::Parts {
+
+TEST(DatumFrame, DatumsGiveDirectionsPlanesAndFreeMotions)
+{
+    const Feature rim = measured(Shape::Line, {{0, 3, 0}, {40, 3, 0}}, X);
+    const struct
+    {
+        const char* name;
+        std::vector<Feature> datums;
+        std::vector<Vector> directions;
+        std::size_t planes;
+        int shifts, turns;
+    } cases[] = {
+        {"plane", {faceA()}, {Z}, 1, 2, 1},
+        {"axis", {bore(ORIGIN)}, {Z}, 3, 1, 1},
+        {"point", {spot(X)}, {}, 3, 0, 3},
+        {"two planes", {faceA(), faceB()}, {Z, Y}, 2, 1, 0},
+        {"three planes", {faceA(), faceB(), faceC()}, {Z, Y, X}, 3, 0, 0},
+        {"two planes, point", {faceA(), faceB(), spot(X)}, {Z, Y, -X}, 3, 0, 0},
+        {"plane, line", {faceA(), rim}, {Z, X, Y}, 3, 1, 0},
+        {"plane, bore", {faceA(), bore(X)}, {Z}, 3, 0, 1},
+        {"plane, two bores", {faceA(), bore(X), bore({1, 30, 7})}, {Z, Y, -X}, 3, 0, 0},
+        {"axis, point on it", {bore(ORIGIN), spot({0.1, 0, 50})}, {Z}, 3, 0, 1},
+        {"axis, side", {bore(9 * Y), faceB()}, {Z, Y, -X}, 3, 1, 0},
+        {"three points", {spot(ORIGIN), spot(9 * X), spot({4, 9, 0})}, {X, Y, Z}, 3, 0, 0},
+    };
+    for (const auto& [name, datums, directions, planes, shifts, turns] : cases) {
+        SCOPED_TRACE(name);
+        const DatumFrame frame = frameOf(datums);
+        EXPECT_EQ(frame.planeCount(), planes);
+        EXPECT_EQ(frame.freedom().shiftCount(), shifts);
+        EXPECT_EQ(frame.freedom().turnCount(), turns);
+        ASSERT_EQ(frame.fixedDirectionCount(), directions.size());
+        for (std::size_t index = 0; index < directions.size(); ++index)
+            EXPECT_LT(offDirection(frame.direction(index).vector, directions[index]), EXACT);
+    }
+}
+
+TEST(DatumFrame, ADatumThatStopsNoMotionIsNotTaken)
+{
+    DatumFrame planes = frameOf({faceA()});
+    EXPECT_FALSE(planes.add({face(9 * Z, turn(0.1, X) * Y, X)}));
+    EXPECT_EQ(planes.datumCount(), 1u);
+    EXPECT_FALSE(frameOf({bore(ORIGIN)}).add({bore({0.1, 0, 50})}));
+    EXPECT_FALSE(frameOf({faceB(), faceC()}).add({bore({9, 9, 0})}));
+
+    DatumFrame strict(0.05);
+    strict.add({faceA()});
+    EXPECT_TRUE(strict.add({face(9 * Z, turn(0.1, X) * Y, X), DatumMode::Geometry}));
+}
+
+TEST(DatumFrame, FittingTouchesTheMaterialAndGeometryAveragesIt)
+{
+    const Feature bumped = measured(Shape::Plane, grid(ORIGIN, 40 * X, 40 * Y) + Points{{20, 20, 0.026}}, Z);
+    const Feature leaning = face(ORIGIN, Z + 0.001 * Y, X);
+    const Feature hole =
+        measured(Shape::Cylinder, ring(ORIGIN, 5) + ring(ORIGIN, 5) + ring({0.03, 0, 20}, 5), Z, true);
+
+    EXPECT_LT(offPoint(frameOf({bumped, leaning, faceC()}).origin(), {0, 0.04, 0.026}), EXACT);
+    EXPECT_LT(offPoint(frameOf({bumped, leaning, faceC()}, DatumMode::Geometry).origin(), {0, 0.02, 0.001}),
+              EXACT);
+    EXPECT_NEAR((PLACE.inverse() * frameOf({faceA(), hole}).origin()).x(), 0.015, EXACT);
+    EXPECT_NEAR((PLACE.inverse() * frameOf({faceA(), hole}, DatumMode::Geometry).origin()).x(), 0.01, 1e-5);
+}
+
+TEST(DatumFrame, InvertReversesTheDirectionThatTheDatumFixes)
+{
+    DatumFrame frame = frameOf({faceA()});
+    EXPECT_REFUSED(frame.add({bore(ORIGIN), DatumMode::Fitting, true}), Undefined);
+    frame.add({bore(ORIGIN)});
+    frame.add({bore(30 * X), DatumMode::Fitting, true});
+    EXPECT_LT(offDirection(frame.direction(1).vector, -X), EXACT);
+    EXPECT_LT(offDirection(frame.direction(2).vector, -Y), EXACT);
+    EXPECT_EQ(frame.direction(2).source, DatumFrame::Source::CrossProduct);
+}
+
+TEST(DatumFrame, InclusionLeavesTheTurnThatOnlyAnOffsetWouldStop)
+{
+    EXPECT_TRUE(inclusionApplies(bore(ORIGIN), spot(30 * X)));
+    EXPECT_TRUE(inclusionApplies(spot(30 * X), bore(ORIGIN)));
+    EXPECT_FALSE(inclusionApplies(bore(ORIGIN), spot(30 * Z)));
+    EXPECT_FALSE(inclusionApplies(bore(9 * Y), faceB()));
+    EXPECT_FALSE(inclusionApplies(faceA(), bore(ORIGIN)));
+
+    DatumFrame frame = frameOf({bore(ORIGIN)});
+    frame.add({spot({30, 0, 4}), DatumMode::Fitting, false, true});
+    EXPECT_EQ(frame.freedom().count(), 1);
+    EXPECT_LT(offPoint(frame.origin(), 4 * Z), EXACT);
+}
+
+} // namespace Metrology::Parts

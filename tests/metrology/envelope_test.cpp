@@ -1,0 +1,68 @@
+#include "parts.h"
+
+#include "metrology/envelope.h"
+
+namespace Metrology::Parts {
+namespace {
+
+/// Three lobes: 10.02 fits in, 10.08 fits around.
+Points lobes(double height)
+{
+    return ring(height * Z, 5.01, 3) + moved(turn(PI, Z), ring(height * Z, 5.04, 3)) +
+           ring(height * Z, 5.03, 5, 1);
+}
+
+} // namespace
+
+TEST(Envelope, BonusIsTheWayFromTheEnvelopeToItsMaterialLimit)
+{
+    const Points caps = {5.03 * Z, -5.03 * Z};
+    const Points walls = grid(ORIGIN, 40 * X, 40 * Y) + grid(10.02 * Z, 40 * X, 40 * Y) +
+                         grid({-5, -5, 10.08}, 50 * X, 50 * Y);
+    const std::pair<Shape, Points> parts[] = {{Shape::Circle, lobes(0)},
+                                              {Shape::Sphere, lobes(0) + caps},
+                                              {Shape::Cylinder, lobes(0) + lobes(30)},
+                                              {Shape::ParallelPlanes, walls}};
+    const SizeLimits limits{10, 10.15};
+    for (const auto& [shape, points] : parts) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        const Feature inner = measured(shape, points, Z, true), outer = measured(shape, points, Z);
+        EXPECT_NEAR(materialBonus(inner, Material::Maximum, false, limits), 0.02, EXACT);
+        EXPECT_NEAR(materialBonus(inner, Material::Least, false, limits), 0.07, EXACT);
+        EXPECT_NEAR(materialBonus(outer, Material::Maximum, false, limits), 0.07, EXACT);
+        EXPECT_NEAR(materialBonus(outer, Material::Least, false, limits), 0.02, EXACT);
+    }
+}
+
+TEST(Envelope, ReciprocityLetsTheSizePassOnlyItsOwnLimit)
+{
+    const Feature hole = bore(ORIGIN);
+    EXPECT_NEAR(materialBonus(hole, Material::Maximum, false, {10, 10.1}), 0, EXACT);
+    EXPECT_REFUSED(materialBonus(hole, Material::Maximum, false, {10.01, 10.1}), SizeOutOfLimits);
+    EXPECT_NEAR(materialBonus(hole, Material::Maximum, true, {10.01, 10.1}), -0.01, EXACT);
+    EXPECT_REFUSED(materialBonus(hole, Material::Maximum, true, {9.9, 9.99}), SizeOutOfLimits);
+    EXPECT_REFUSED(materialBonus(faceA(), Material::Maximum, true, {9, 11}), Undefined);
+}
+
+TEST(Envelope, AQuarterArcHasNone)
+{
+    const Feature arc = measured(Shape::Cylinder, tube(ORIGIN, 5, 20, 8, PI / 2), Z);
+    EXPECT_REFUSED(envelope(arc, Envelope::Mating), Degenerate);
+    EXPECT_REFUSED(envelope(arc, Envelope::Opposite), Degenerate);
+}
+
+TEST(Envelope, AnAxisThatIsFreeToRockSettlesAlikeHoweverThePartLies)
+{
+    Points pin = tube(ORIGIN, 5, 40); // Two opposite bumps decide the size and leave the tilt open.
+    pin[12].x() += 0.03;
+    pin[18].x() -= 0.02;
+    pin[2].y() += 0.01;
+    pin[28].y() += 0.004;
+    const Feature drawn =
+        envelope(fit({Shape::Cylinder, std::make_shared<const Points>(pin), {}, Z}), Envelope::Mating);
+    const Feature placed = envelope(measured(Shape::Cylinder, pin, Z), Envelope::Mating);
+    EXPECT_LT(offPoint(placed.centre, drawn.centre), 1e-5);
+    EXPECT_LT(offDirection(placed.direction, drawn.direction), 1e-6);
+}
+
+} // namespace Metrology::Parts
