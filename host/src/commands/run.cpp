@@ -1,0 +1,104 @@
+#include "commands/run.h"
+
+#include "zel/base/error_message_container.h"
+#include "zel/commands/command_error.h"
+#include "zel/commands/main_window.h"
+
+#include <algorithm>
+
+namespace Zel::StandIn {
+namespace {
+
+bool hasErrorOfNoStage(const Run& run)
+{
+    return std::any_of(run.errors.begin(), run.errors.end(),
+                       [](const ErrorEntry& error) { return error.stage == StageIdentifier::NO_STAGE; });
+}
+
+void reportUnknownArguments(const GApp::Command& command, const GApp::CommandParameters& parameters)
+{
+    Run& run = parameters.run();
+    for (const auto& [name, value] : parameters.getArguments())
+        if (!declarationOf(command, name) && !run.readArguments.contains(name))
+            run.errors.push_back({{}, GApp::PARAMETER_ERROR, QString("unknown argument '%1'").arg(name)});
+}
+
+StageObject* resultOf(const Run& run)
+{
+    if (run.purpose == Run::Purpose::Preview) {
+        const MCADTool::TempEntry* entry = run.temporaries->tempEntry(MCADTool::TemporarySupport::RESULT_ID);
+        return entry ? dynamic_cast<StageObject*>(entry->element.get()) : nullptr;
+    }
+    return run.purpose == Run::Purpose::Recalculate ? run.element
+                                                    : dynamic_cast<StageObject*>(run.created.get());
+}
+
+void discardFailedValues(const Run& run, bool succeeded)
+{
+    StageObject* result = resultOf(run);
+    if (!result)
+        return;
+    if (!succeeded)
+        result->reset();
+    for (const ErrorEntry& error : run.errors)
+        result->invalidateStage(error.stage);
+}
+
+} // namespace
+
+bool runCommand(const MCADTool::CalculationCommand& command, const GApp::CommandParameters& parameters)
+{
+    Run& run = parameters.run();
+    bool succeeded = false;
+    try {
+        ProgressWatcher progress;
+        succeeded = command.preCalc(&parameters) && command.calc(&parameters, &progress);
+    } catch (...) {
+        run.errors.push_back(currentError());
+    }
+
+    // A run that stopped early has not come to all of its arguments.
+    if (succeeded && !hasErrorOfNoStage(run))
+        reportUnknownArguments(command, parameters);
+    if (!succeeded && run.errors.empty())
+        run.errors.push_back({{}, ERROR_COMMAND_FAILED, "The command failed."});
+
+    succeeded = succeeded && !hasErrorOfNoStage(run);
+    discardFailedValues(run, succeeded);
+    return succeeded;
+}
+
+ErrorEntry currentError()
+{
+    try {
+        throw;
+    } catch (const GApp::CommandError& error) {
+        return {{}, error.getErrorCode(), error.getText()};
+    } catch (const ParamError& error) {
+        return {{}, GApp::PARAMETER_ERROR, error.getText()};
+    } catch (const std::bad_alloc&) {
+        const char* code = GApp::MainWindow::ERROR_OUT_OF_MEMORY;
+        return {{}, code, ErrorMessageContainer::getText(code)};
+    } catch (const std::exception& error) {
+        return {{}, ERROR_COMMAND_FAILED, error.what()};
+    } catch (...) {
+        return {{}, ERROR_COMMAND_FAILED, "The command failed with an unknown exception."};
+    }
+}
+
+const GApp::CommandMetaInfo::ArgumentInfo* declarationOf(const GApp::Command& command, const QString& name)
+{
+    const auto& tables = command.getMetaInfo().argumentTypes;
+    const auto table = tables.find(GApp::CommandMetaInfo::CURRENT_VERSION);
+    return table == tables.end() ? nullptr : table->second.find(name);
+}
+
+MCADTool::CalculationCommand* findCommand(const QString& name)
+{
+    for (const auto& command : GApp::CommandContainer::getCommands())
+        if (command->getName() == name)
+            return dynamic_cast<MCADTool::CalculationCommand*>(command.get());
+    return nullptr;
+}
+
+} // namespace Zel::StandIn

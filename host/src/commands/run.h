@@ -1,0 +1,51 @@
+#pragma once
+
+#include "zel/commands/calculation_command.h"
+#include "zel/commands/temporary_support.h"
+
+#include <QSet>
+
+namespace Zel::StandIn {
+
+/// The code of a failure that has none of its own.
+inline constexpr const char* ERROR_COMMAND_FAILED = "GApp-0004";
+
+struct ErrorEntry
+{
+    StageIdentifier stage;
+    QString code;
+    QString text;
+};
+
+/// What the host tells a command about a run, and what it hears back.
+struct Run
+{
+    enum class Purpose { Create, Preview, Recalculate, Check };
+
+    Purpose purpose = Purpose::Create;
+    StageObject* element = nullptr;                    ///< that is recalculated, or edited in a dialog
+    MCADTool::TemporarySupport* temporaries = nullptr; ///< of a preview's dialog
+    Trait internalResult;
+    bool needsAlwaysValidObject = false;
+
+    std::unique_ptr<ZObject> created;
+    int recalculationReports = 0;
+    QSet<QString> readArguments;
+    std::vector<ErrorEntry> errors;
+};
+
+/// Runs preCalc and calc, and records whatever they throw. A run fails if one of them says so, or on an
+/// error of no stage, such as an argument that was neither declared nor read; there is then at least one
+/// entry. The result element keeps no value for a stage with an error, and none at all if the run failed.
+bool runCommand(const MCADTool::CalculationCommand& command, const GApp::CommandParameters& parameters);
+
+/// The entry for the exception that is being handled.
+ErrorEntry currentError();
+
+/// Null for an argument that the command does not declare.
+const GApp::CommandMetaInfo::ArgumentInfo* declarationOf(const GApp::Command& command, const QString& name);
+
+/// Null if no library has registered such a command.
+MCADTool::CalculationCommand* findCommand(const QString& name);
+
+} // namespace Zel::StandIn

@@ -1,0 +1,48 @@
+#include "dialogs/edited_arguments.h"
+
+#include "commands/run.h"
+#include "object/value_types.h"
+#include "zel/commands/common_arguments.h"
+
+#include <algorithm>
+
+namespace Zel::StandIn {
+namespace {
+
+bool isCommon(const QString& name, const Trait& value)
+{
+    return name == MCADTool::Argument::NAME || name == MCADTool::Argument::NAME_EXPRESSION ||
+           value.userType() == qMetaTypeId<MCADCmd::Traits::StageList>();
+}
+
+bool isDetailOfKeptElement(const QString& name, const TraitMap& stored, const TraitMap& fromWidgets)
+{
+    const auto objectOf = [](const Trait& value) {
+        return value.value<Reference>().getReferencedProxyObject();
+    };
+    return std::any_of(fromWidgets.begin(), fromWidgets.end(), [&](const auto& argument) {
+        const auto& [key, value] = argument;
+        return name.startsWith(key + '_') && stored.count(key) != 0 &&
+               objectOf(stored.at(key)) == objectOf(value);
+    });
+}
+
+} // namespace
+
+void completeOptions(const GApp::Command& command, TraitMap& arguments)
+{
+    const auto& declarations = command.getMetaInfo().argumentTypes.at(GApp::CommandMetaInfo::CURRENT_VERSION);
+    for (const auto& [name, declared] : declarations)
+        if (valueType(declared.typeId).initSelection && arguments.count(name) == 0)
+            Trait(0).convertTo({}, declared.typeId, &arguments[name]);
+}
+
+void carryOver(const GApp::Command& command, const TraitMap& stored, TraitMap& fromWidgets)
+{
+    for (const auto& [name, value] : stored)
+        if (declarationOf(command, name) ? isCommon(name, value)
+                                         : isDetailOfKeptElement(name, stored, fromWidgets))
+            fromWidgets.emplace(name, value);
+}
+
+} // namespace Zel::StandIn

@@ -1,0 +1,61 @@
+#include "gps/datum_frames.h"
+
+namespace Zel::StandIn {
+namespace {
+
+constexpr double LIMIT_ANGLE = Metrology::PI / 4;
+
+std::unique_ptr<CAD::GpsDatumSystem> systemOfOne(const CAD::Element& datum, const StageVector& stages,
+                                                 CAD::GpsDatumSystem::Method mode)
+{
+    auto system = std::make_unique<CAD::GpsDatumSystemActual>(stages, datum.getName(), /*temporary*/ true);
+    const CAD::Element* nominal = sideOf(&datum, Side::Nominal);
+    CAD::DatumSystemErrors unreported;
+    if (nominal && nominal->getNominalState() != NominalState_t::Actual) {
+        system->set1stDatumFrom2Elements(stages, &datum, &datum, false, mode, LIMIT_ANGLE, &unreported);
+    } else {
+        const CAD::FitPrimitivePoint actual(sideOf(&datum, Side::Actual));
+        system->set1stDatum(stages, &actual, false, mode, LIMIT_ANGLE, NominalState_t::Actual, &unreported, 0,
+                            0);
+    }
+    return system;
+}
+
+} // namespace
+
+const Metrology::DatumFrame* DatumFrames::actual(const StageIdentifier& stage) const
+{
+    const auto found = byStage.find(stage);
+    return found != byStage.end() && found->second.actual ? &*found->second.actual : nullptr;
+}
+
+const Metrology::DatumFrame* DatumFrames::nominal(const StageIdentifier& stage) const
+{
+    const auto found = byStage.find(stage);
+    return found != byStage.end() && found->second.nominal ? &*found->second.nominal : nullptr;
+}
+
+StageIdentifier DatumFrames::firstStage() const
+{
+    for (const auto& [stage, sides] : byStage)
+        if (sides.actual)
+            return stage;
+    return StageIdentifier::NO_STAGE;
+}
+
+const CAD::GpsDatumSystem* datumSystemFor(const CAD::Element* element, const StageVector& stages,
+                                          CAD::GpsDatumSystem::Method mode)
+{
+    const auto hasFrame = [](const CAD::GpsDatumSystem& system) {
+        return system.frames().firstStage() != StageIdentifier::NO_STAGE;
+    };
+    if (!element)
+        return nullptr;
+    if (const auto* system = dynamic_cast<const CAD::GpsDatumSystem*>(element))
+        return hasFrame(*system) ? system : nullptr;
+
+    auto temporary = systemOfOne(*element, stages, mode);
+    return hasFrame(*temporary) ? temporary.release() : nullptr;
+}
+
+} // namespace Zel::StandIn

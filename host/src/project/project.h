@@ -1,0 +1,108 @@
+#pragma once
+
+#include "commands/run.h"
+#include "zel/commands/project.h"
+
+#include <deque>
+
+namespace Zel::StandIn {
+
+/// One command of the project, and what its latest run gave.
+struct Step
+{
+    struct KeywordPlace
+    {
+        CAD::Element* element;
+        StageIdentifier stage;
+        QString name;
+    };
+
+    QString command;
+    TraitMap arguments;
+    CAD::Element* element = nullptr; ///< its result, if it has made one
+    std::vector<KeywordPlace> keywords = {};
+    std::vector<ErrorEntry> errors = {};
+};
+
+/// The stages, the elements and the commands that made them. It is the current project while it lives.
+class Project : public Prj::ProjectBase, public MCADCmd::CommandInterface
+{
+public:
+    /// Holds the three system planes to begin with. There must be a stage.
+    explicit Project(QStringList stageNames);
+    ~Project() override;
+    Q_DISABLE_COPY(Project)
+
+    /// Null without a project.
+    static Project* current();
+
+    const QStringList& stageNames() const { return _stage_names; }
+
+    /// Each gives NO_STAGE and the empty name for the other, and for what the project does not have.
+    QString stageName(const StageIdentifier& stage) const { return _stage_names.value(stage.index()); }
+    StageIdentifier findStage(const QString& name) const { return _stages_by_name.value(name); }
+
+    void setCurrentStage(const StageIdentifier& stage) { _current_stage = stage; }
+
+    /// The caller sees to it that the name is new.
+    CAD::Element& add(std::unique_ptr<CAD::Element> element);
+    const std::vector<std::unique_ptr<CAD::Element>>& elements() const { return _elements; }
+
+    /// Null if no element has this name.
+    CAD::Element* find(const QString& name) const;
+
+    /// Runs a command as a new step. Elements and stages may be given by name, and options by key.
+    /// A run that fails leaves nothing but the step with its errors.
+    const Step& execute(const QString& command, const TraitMap& arguments);
+
+    /// Gives a step other arguments, and recalculates it and whatever depends on it. A result that can
+    /// no longer be computed loses its values.
+    void edit(std::size_t step, const TraitMap& arguments);
+
+    /// The same with the arguments that the user sets in the command's dialog. False on Cancel.
+    bool editWithDialog(std::size_t step);
+
+    const std::deque<Step>& steps() const { return _steps; }
+
+    /// The parameters of a new run, with arguments of the types that the command declares, and elements
+    /// as References. Throws for an argument that cannot be used.
+    GApp::CommandParameters parametersFor(const GApp::Command& command, TraitMap arguments) const;
+
+    /// runCommand, with one of the run's stages as the current stage.
+    bool run(const MCADTool::CalculationCommand& command, const GApp::CommandParameters& parameters);
+
+    /// Whether no element but `owner`, which may be null, has this name.
+    bool isFreeName(const QString& name, const ZObject* owner) const;
+
+    const Prj::ReferenceManager* getReferenceManager() const override { return &_references; }
+    const Prj::TolTableManager* getTolTableManager() const override { return nullptr; }
+
+    bool getCADElementsFromReference(const Reference& reference, CADElementInterface::Task_t task,
+                                     std::vector<CAD::Element*>* elements) const override;
+    CAD::Element* getCADElementForElement(const Reference& reference,
+                                          CADElementInterface::Task_t) const override;
+    bool isSystemElement(const Reference& reference) const override;
+    StageVector getAllStageIdentifiers() const override;
+    StageIdentifier getActualStageIdentifier() const override { return _current_stage; }
+
+private:
+    void perform(Step& step);
+    void compute(Step& step);
+    void recalculate(Step& step);
+
+    Trait boundArgument(const GApp::Command& command, const QString& name, const Trait& value) const;
+    StageVector stagesNamed(const QStringList& names) const;
+
+    QString requestedName(const MCADTool::CalculationCommand& command,
+                          const GApp::CommandParameters& parameters, const ZObject* owner) const;
+    QString numberedName(const CAD::Element& element) const;
+
+    QStringList _stage_names;
+    QHash<QString, StageIdentifier> _stages_by_name;
+    StageIdentifier _current_stage{0};
+    Prj::ReferenceManager _references;
+    std::vector<std::unique_ptr<CAD::Element>> _elements;
+    std::deque<Step> _steps;
+};
+
+} // namespace Zel::StandIn
