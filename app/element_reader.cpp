@@ -1,0 +1,237 @@
+#include "app/element_reader.h"
+
+#include "app/point_file.h"
+#include "elements/features.h"
+#include "elements/free_forms.h"
+
+#include <QDir>
+#include <cmath>
+
+namespace Zel::App {
+namespace {
+
+using namespace StandIn;
+using Metrology::Shape;
+using Metrology::Vector;
+using NewElement = std::unique_ptr<CAD::Element>;
+
+struct FittingType
+{
+    Shape shape;
+    QStringList keys; ///< besides those of every measured element
+};
+
+const std::map<QString, FittingType> FITTING_TYPES = {
+    {"point", {Shape::Point, {"inner"}}},
+    {"line", {Shape::Line, {"inner", "normal", "direction"}}},
+    {"plane", {Shape::Plane, {"inner", "normal"}}},
+    {"circle", {Shape::Circle, {"inner", "normal"}}},
+    {"sphere", {Shape::Sphere, {"inner"}}},
+    {"cylinder", {Shape::Cylinder, {"inner", "direction"}}},
+    {"parallel_planes", {Shape::ParallelPlanes, {"inner", "normal"}}},
+};
+
+const QStringList MEASURED_KEYS = {"name", "type", "points", "state"};
+
+Vector readVector(const JsonNode& node)
+{
+    const std::vector<JsonNode> xyz = node.items(3);
+    return {xyz[0].number(), xyz[1].number(), xyz[2].number()};
+}
+
+std::optional<Vector> readDirection(const std::optional<JsonNode>& node)
+{
+    if (!node)
+        return std::nullopt;
+    const Vector direction = readVector(*node);
+    if (!std::isnormal(direction.norm()))
+        node->fail("must have a length");
+    return direction;
+}
+
+SharedPoints readPoints(const JsonNode& node)
+{
+    Metrology::Points points;
+    if (node.value().isString()) {
+        try {
+            points = readPointFile(QFileInfo(node.file()).dir().filePath(node.text()));
+        } catch (const Exception& error) {
+            node.fail(error.getText());
+        }
+    } else {
+        for (const JsonNode& point : node.items())
+            points.push_back(readVector(point));
+    }
+    return std::make_shared<const Metrology::Points>(std::move(points));
+}
+
+MeasuredPoints readMeasuredPoints(const JsonNode& node, const Project& project)
+{
+    MeasuredPoints measured;
+    if (!node.value().isObject()) {
+        const SharedPoints points = readPoints(node);
+        for (const StageIdentifier& stage : project.getAllStageIdentifiers())
+            measured[stage] = points;
+        return measured;
+    }
+
+    for (const QString& name : node.keys()) {
+        const StageIdentifier stage = project.findStage(name);
+        if (stage == StageIdentifier::NO_STAGE)
+            node.member(name).fail("is no stage of the project");
+        measured[stage] = readPoints(node.member(name));
+    }
+    return measured;
+}
+
+bool isNominal(const JsonNode& element)
+{
+    const auto state = element.optionalMember("state");
+    if (state && state->text() != "actual" && state->text() != "nominal")
+        state->fail(R"(must be "actual" or "nominal")");
+    return state && state->text() == "nominal";
+}
+
+NewElement readFittingElement(const JsonNode& node, const FittingType& type, const Project& project)
+{
+    node.allowOnly(MEASURED_KEYS + type.keys);
+
+    Metrology::Measurement description{type.shape, nullptr};
+    description.normal = readDirection(Metrology::isPlanar(type.shape) ? node.member("normal")
+                                                                       : node.optionalMember("normal"));
+    description.direction = readDirection(node.optionalMember("direction"));
+    if (const auto inner = node.optionalMember("inner")) {
+        description.inner = inner->flag();
+        if (description.inner && !Metrology::hasSize(type.shape))
+            inner->fail("only an element with a size can be inner");
+    }
+    return makeFittingElement(project.getAllStageIdentifiers(), node.member("name").text(),
+                              {description, readMeasuredPoints(node.member("points"), project)});
+}
+
+std::vector<Metrology::Triangle> readTriangles(const JsonNode& list, const MeasuredPoints& measured)
+{
+    std::size_t pointCount = std::numeric_limits<int>::max();
+    for (const auto& [stage, points] : measured)
+        pointCount = std::min(pointCount, points->size());
+
+    const auto readIndex = [pointCount](const JsonNode& node) {
+        const double index = node.number();
+        if (index < 0 || index >= double(pointCount) || index != std::trunc(index))
+            node.fail(QString("must be the index of one of the %1 points").arg(pointCount));
+        return std::size_t(index);
+    };
+
+    std::vector<Metrology::Triangle> triangles;
+    for (const JsonNode& triangle : list.items()) {
+        const std::vector<JsonNode> corners = triangle.items(3);
+        triangles.push_back({readIndex(corners[0]), readIndex(corners[1]), readIndex(corners[2])});
+    }
+    return triangles;
+}
+
+NewElement readSurface(const JsonNode& node, const Project& project)
+{
+    node.allowOnly(isNominal(node) ? MEASURED_KEYS + QStringList("triangles") : MEASURED_KEYS);
+
+    const MeasuredPoints points = readMeasuredPoints(node.member("points"), project);
+    std::vector<Metrology::Triangle> triangles;
+    if (isNominal(node))
+        triangles = readTriangles(node.member("triangles"), points);
+    return std::make_unique<Surface>(project.getAllStageIdentifiers(), node.member("name").text(), points,
+                                     std::move(triangles));
+}
+
+NewElement readSection(const JsonNode& node, const Project& project)
+{
+    node.allowOnly(MEASURED_KEYS + QStringList("normal"));
+    return std::make_unique<Section>(project.getAllStageIdentifiers(), node.member("name").text(),
+                                     readMeasuredPoints(node.member("points"), project),
+                                     readDirection(node.optionalMember("normal")));
+}
+
+NewElement readMeasuredElement(const JsonNode& node, const Project& project)
+{
+    const JsonNode type = node.member("type");
+    NewElement element;
+    if (const auto fitting = FITTING_TYPES.find(type.text()); fitting != FITTING_TYPES.end())
+        element = readFittingElement(node, fitting->second, project);
+    else if (type.text() == "surface")
+        element = readSurface(node, project);
+    else if (type.text() == "section")
+        element = readSection(node, project);
+    else
+        type.fail(QString("there is no type '%1'").arg(type.text()));
+
+    element->setNominalState(isNominal(node) ? NominalState_t::Nominal : NominalState_t::Actual);
+    return element;
+}
+
+const CAD::Element& readLink(const JsonNode& link, const Project& project)
+{
+    const CAD::Element* element = project.find(link.text());
+    if (!element)
+        link.fail(QString("there is no element '%1' that it could be linked to").arg(link.text()));
+    return *element;
+}
+
+NewElement readComparison(const JsonNode& node, const Project& project)
+{
+    node.allowOnly({"name", "type", "nominal", "actual"});
+
+    const CAD::Element& nominal = readLink(node.member("nominal"), project);
+    const CAD::Element& actual = readLink(node.member("actual"), project);
+    if (nominal.getNominalState() != NominalState_t::Nominal)
+        node.member("nominal").fail("must name a nominal element");
+    if (actual.getNominalState() != NominalState_t::Actual)
+        node.member("actual").fail("must name an actual element");
+    if (nominal.getZObjectType() != actual.getZObjectType())
+        node.fail("its two sides must be of one type");
+
+    return std::make_unique<CAD::ComparisonElement>(project.getAllStageIdentifiers(),
+                                                    node.member("name").text(), &nominal, &actual);
+}
+
+NewElement readDimension(const JsonNode& node, const Project& project)
+{
+    node.allowOnly({"name", "type", "element", "size", "lower", "upper"});
+
+    const JsonNode size = node.member("size");
+    if (size.number() <= 0)
+        size.fail("must be positive");
+    auto dimension = std::make_unique<CAD::ComparisonScalarTwoPointCMM>(
+        project.getAllStageIdentifiers(), node.member("name").text(),
+        readLink(node.member("element"), project), size.number());
+    if (dimension->getComparisonScalarValueType() == CAD::ScalarType_t::None)
+        node.member("element").fail("must name a circle, sphere, cylinder or pair of parallel planes");
+
+    if (node.optionalMember("lower") || node.optionalMember("upper")) {
+        const Legend2::ToleranceData allowance{node.member("upper").number(), node.member("lower").number(),
+                                               true};
+        if (allowance.lower > allowance.upper)
+            node.member("lower").fail(R"(must not be above "upper")");
+        dimension->setComparisonTolerance({CAD::ToleranceObj::Category_t::Size, allowance});
+    }
+    return dimension;
+}
+
+} // namespace
+
+void readElements(const JsonNode& list, Project& project)
+{
+    const std::vector<JsonNode> nodes = list.items();
+    const auto typeOf = [](const JsonNode& node) { return node.member("type").text(); };
+
+    // Each kind of link comes after all that it can name.
+    for (const JsonNode& node : nodes)
+        if (typeOf(node) != "comparison" && typeOf(node) != "dimension")
+            project.add(readMeasuredElement(node, project));
+    for (const JsonNode& node : nodes)
+        if (typeOf(node) == "comparison")
+            project.add(readComparison(node, project));
+    for (const JsonNode& node : nodes)
+        if (typeOf(node) == "dimension")
+            project.add(readDimension(node, project));
+}
+
+} // namespace Zel::App

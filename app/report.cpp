@@ -1,0 +1,166 @@
+#include "app/report.h"
+
+#include "project/readings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <set>
+
+namespace Zel::App {
+namespace {
+
+using namespace StandIn;
+
+/// Calls `visit` with each element and each stage, in the project's order.
+template <class Visit>
+void forEachStageOfEachElement(const Project& project, Visit visit)
+{
+    for (const auto& element : project.elements())
+        for (const StageIdentifier& stage : element->getStageVector())
+            visit(*element, stage);
+}
+
+/// Rows of texts under a heading, of which the columns from the third on are numbers and set right.
+class Table
+{
+public:
+    Table(const QStringList& heading, int numberColumns) : _rows{heading}, _number_columns(numberColumns) {}
+
+    void add(const QStringList& row) { _rows.push_back(row); }
+
+    /// Empty without rows.
+    QString toString() const
+    {
+        if (_rows.size() == 1)
+            return {};
+
+        std::vector<int> widths(_rows.front().size());
+        for (const QStringList& row : _rows)
+            for (int column = 0; column < row.size(); ++column)
+                widths[column] = std::max(widths[column], row[column].size());
+
+        QString text;
+        for (QStringList row : _rows) {
+            for (int column = 0; column < row.size(); ++column) {
+                const bool isNumber = column >= FIRST_NUMBER && column < FIRST_NUMBER + _number_columns;
+                row[column] = isNumber ? row[column].rightJustified(widths[column])
+                                       : row[column].leftJustified(widths[column]);
+            }
+            text += row.join("  ").trimmed() + '\n';
+        }
+        return text;
+    }
+
+private:
+    static constexpr int FIRST_NUMBER = 2;
+
+    std::vector<QStringList> _rows;
+    int _number_columns;
+};
+
+QJsonValue textOrNull(const QString& text)
+{
+    return text.isEmpty() ? QJsonValue() : text;
+}
+
+QJsonArray errorsAsJson(const Project& project)
+{
+    QJsonArray errors;
+    for (const auto& [command, entry] : errorsOf(project))
+        errors << QJsonObject{{"command", command == 0 ? QJsonValue() : command},
+                              {"stage", textOrNull(project.stageName(entry.stage))},
+                              {"code", entry.code},
+                              {"text", entry.text}};
+    return errors;
+}
+
+} // namespace
+
+QString ReportedError::toString(const Project& project) const
+{
+    QStringList place = {command == 0 ? QString() : QString("command %1").arg(command),
+                         project.stageName(entry.stage)};
+    place.removeAll({});
+    return QString("%1: %2 %3").arg(place.join(", "), entry.code, entry.text);
+}
+
+std::vector<ReportedError> errorsOf(const Project& project)
+{
+    std::vector<ReportedError> errors;
+    forEachStageOfEachElement(project, [&](const CAD::Element& element, const StageIdentifier& stage) {
+        if (element.getZObjectType() == ElementCreator::COMPARISON_SCALAR_TWO_POINT &&
+            !readingOf(element, stage))
+            errors.push_back(
+                {0,
+                 {stage, ERROR_COMMAND_FAILED, QString("'%1' cannot be measured.").arg(element.getName())}});
+    });
+
+    int command = 0;
+    for (const Step& step : project.steps()) {
+        ++command;
+        std::set<std::tuple<StageIdentifier, QString, QString>> seen;
+        for (const ErrorEntry& entry : step.errors)
+            if (seen.emplace(entry.stage, entry.code, entry.text).second)
+                errors.push_back({command, entry});
+    }
+    return errors;
+}
+
+QString tableReport(const Project& project)
+{
+    Table results({"Element", "Stage", "Value", "Tolerance", "Bonus", "Verdict"}, 3);
+    Table systems({"Datum system", "Stage", "Free motions"}, 1);
+    Table keywords({"Element", "Stage", "Keyword", "Value"}, 0);
+
+    forEachStageOfEachElement(project, [&](const CAD::Element& element, const StageIdentifier& stage) {
+        const QStringList place = {element.getName(), project.stageName(stage)};
+        if (const auto reading = readingOf(element, stage))
+            results.add(place + QStringList{reading->valueText(), reading->toleranceText(),
+                                            reading->bonusText(), reading->verdict()});
+        if (const auto motions = freeMotionsOf(element, stage))
+            systems.add(place + QStringList{QString::number(*motions)});
+        for (const auto& [name, keyword] : element.getKeywords()[stage].toStdMap())
+            keywords.add(place + QStringList{name, keyword.value.toString()});
+    });
+
+    QString errors;
+    for (const ReportedError& error : errorsOf(project))
+        errors += "Error in " + error.toString(project) + '\n';
+
+    QStringList sections = {systems.toString(), results.toString(), keywords.toString(), errors};
+    sections.removeAll({});
+    return sections.join('\n');
+}
+
+QString jsonReport(const Project& project)
+{
+    QJsonArray results;
+    QJsonArray systems;
+    QJsonArray keywords;
+
+    forEachStageOfEachElement(project, [&](const CAD::Element& element, const StageIdentifier& stage) {
+        const auto row = [&](QJsonObject fields) {
+            fields["element"] = element.getName();
+            fields["stage"] = project.stageName(stage);
+            return fields;
+        };
+        if (const auto reading = readingOf(element, stage))
+            results << row({{"value", reading->value},
+                            {"tolerance", reading->tolerance ? *reading->tolerance : QJsonValue()},
+                            {"bonus", reading->bonus},
+                            {"verdict", textOrNull(reading->verdict())}});
+        if (const auto motions = freeMotionsOf(element, stage))
+            systems << row({{"free_motions", *motions}});
+        for (const auto& [name, keyword] : element.getKeywords()[stage].toStdMap())
+            keywords << row({{"name", name}, {"value", keyword.value.toString()}});
+    });
+
+    const QJsonObject report = {{"results", results},
+                                {"datum_systems", systems},
+                                {"keywords", keywords},
+                                {"errors", errorsAsJson(project)}};
+    return QJsonDocument(report).toJson();
+}
+
+} // namespace Zel::App

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "project/project.h"
+
+namespace Zel::App {
+
+struct ReportedError
+{
+    /// Such as "command 3, part 2: MCADGps-0013 The stage is invalid for chosen element."
+    QString toString(const StandIn::Project& project) const;
+
+    int command; ///< from 1; 0 for the error of a dimension, which no command makes
+    StandIn::ErrorEntry entry;
+};
+
+/// What preparation and calculation both record is given once.
+std::vector<ReportedError> errorsOf(const StandIn::Project& project);
+
+/// The project's results, datum systems, keywords and errors.
+QString tableReport(const StandIn::Project& project);
+QString jsonReport(const StandIn::Project& project);
+
+} // namespace Zel::App
