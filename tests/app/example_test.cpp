@@ -1,0 +1,187 @@
+#include "app/project_file.h"
+#include "app/project_window.h"
+#include "app/report.h"
+#include "gps/check.h"
+#include "support/user.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace Zel::Test {
+namespace {
+
+struct Example : testing::Test
+{
+    ~Example() override { CfgNode::root() = settings; }
+
+    /// All that a result was computed with and has given, to nine digits.
+    static std::string describe(const CAD::Element& result)
+    {
+        std::ostringstream text;
+        text.precision(9);
+        if (const auto* check = dynamic_cast<const CAD::GpsBaseTolerance*>(&result)) {
+            const CheckSettings& with = check->check().settings;
+            text << int(with.zone) << int(with.modifier) << int(with.standard) << with.direction << ' '
+                 << (with.size ? with.size->upperLimit : 0) << ' ' << with.trueAngle << ' '
+                 << Vector(with.truePositions.data()).transpose();
+        }
+        for (const StageIdentifier& stage : {FIRST, SECOND}) {
+            if (const auto reading = readingOf(result, stage))
+                text << '\n'
+                     << reading->value << ' ' << reading->bonus << ' ' << reading->tolerance.value_or(-1);
+            if (const auto* system = dynamic_cast<const CAD::GpsDatumSystem*>(&result)) {
+                CAD::GpsDatumSystem::GenericDS frame;
+                text << '\n'
+                     << system->getNominalGenericDS(stage, &frame) << system->getGenericDS(stage, &frame);
+                for (const BaVec3d& direction : frame.directions)
+                    text << ' ' << toVector(direction).transpose();
+            }
+            for (const Keyword& keyword : result.getKeywords()[stage])
+                text << ' ' << keyword.value.toString().toStdString();
+        }
+        return text.str();
+    }
+
+    const CfgNode settings = CfgNode::root();
+    const std::unique_ptr<Project> project = App::runProjectFile(EXAMPLE_PROJECT);
+};
+
+TEST_F(Example, GivesItsValuesAndFindsTheMisplacedBore)
+{
+    const std::tuple<const char*, double, double> values[] = {
+        {"Bore size", 20.023698, 20.024671},
+        {"Flatness of A", 0.005137, 0.006225},
+        {"Roundness of the seal seat", 0.005465, 0.004295},
+        {"Cylindricity of the bore", 0.006397, 0.006533},
+        {"Straightness of the bore", 0.000965, 0.000423},
+        {"Parallelism of the top", 0.012035, 0.016049},
+        {"Perpendicularity of C", 0.007329, 0.008698},
+        {"Angularity of the ramp", 0.011111, 0.010112},
+        {"Position of the bore", 0.040750, 0.185286},
+        {"Position of the bore from C", 0.038532, 0.159326},
+        {"Concentricity of the seal seat", 0.015086, 0.014678},
+        {"Symmetry of the slot", 0.017482, 0.018461},
+        {"Profile of the hood", 0.048951, 0.043984},
+        {"Profile of the hood's edge", 0.019829, 0.021453},
+    };
+    for (const auto& [name, good, bad] : values) {
+        const Reading first = readingOf(*project->find(name), FIRST).value();
+        const Reading second = readingOf(*project->find(name), SECOND).value();
+        EXPECT_NEAR(first.value, good, 1e-5) << name;
+        EXPECT_NEAR(second.value, bad, 1e-5) << name;
+        EXPECT_EQ(first.verdict() + ' ' + second.verdict(),
+                  QString(name).startsWith("Position") ? "pass fail" : "pass pass");
+    }
+    EXPECT_THAT(App::errorsOf(*project), IsEmpty());
+}
+
+TEST_F(Example, EditingAnyResultAndPressingOkChangesNothing)
+{
+    const QString report = App::jsonReport(*project);
+    for (std::size_t index = 0; index < project->steps().size(); ++index) {
+        const Step& step = project->steps()[index];
+        const std::string before = step.element ? describe(*step.element) : "";
+
+        inDialog([&] { EXPECT_TRUE(project->editWithDialog(index)); }, &User::ok);
+        EXPECT_EQ(step.element ? describe(*step.element) : "", before);
+        EXPECT_EQ(App::jsonReport(*project), report) << "after step " << index;
+    }
+}
+
+TEST_F(Example, EachCommandGivesThroughItsDialogWhatItsArgumentsGive)
+{
+    using Inputs = std::vector<std::pair<const char*, const char*>>;
+    const char* element = "_fit_elem_w";
+    const char* datums = "_datum_system_w";
+    const std::pair<const char*, Inputs> results[] = {
+        {"A|B", {{"_datum_1_w", "A"}, {"_datum_2_w", "B"}}},
+        {"Fixture", {{"_datum_1_w", "A nominal"}, {"_datum_2_w", "B nominal"}, {"_datum_3_w", "C nominal"}}},
+        {"Flatness of A", {{element, "A"}}},
+        {"Roundness of the seal seat", {{element, "Seal seat"}}},
+        {"Cylindricity of the bore", {{element, "Bore"}}},
+        {"Straightness of the bore", {{element, "Bore"}}},
+        {"Parallelism of the top", {{element, "Top"}, {datums, "A"}}},
+        {"Perpendicularity of C", {{element, "C"}, {datums, "A|B"}, {"_datum_direction_w", "2"}}},
+        {"Angularity of the ramp", {{element, "Ramp"}, {datums, "A"}, {"_angle1_w", "30"}}},
+        {"Concentricity of the seal seat", {{element, "Seal seat"}, {datums, "Bore"}}},
+        {"Symmetry of the slot", {{element, "Slot"}, {datums, "Width"}}},
+        {"Profile of the hood's edge", {{element, "Hood edge compared"}}},
+        {"Position of the bore",
+         {{element, "Bore"},
+          {datums, "A|B|C"},
+          {"_zone_type_w", "Circular"},
+          {"_standard_w", "ASME Y14.5"},
+          {"_zone_mod_w", "MMR"},
+          {"_dist2_w", "22.1875"},
+          {"_dist3_w", "25.4"}}},
+        {"Profile of the hood", {{element, "Hood compared"}, {datums, "A|B|C"}}},
+    };
+    const auto enter = [](User& user, const Inputs& inputs) {
+        for (const auto& [widget, text] : inputs)
+            user.widget(widget).inherits("QAbstractSpinBox") ? user.type(widget, text)
+                                                             : user.choose(widget, text);
+    };
+
+    for (const auto& row : results) {
+        SCOPED_TRACE(row.first);
+        const CAD::Element& original = *project->find(row.first);
+        const auto step = std::find_if(project->steps().begin(), project->steps().end(),
+                                       [&](const Step& other) { return other.element == &original; });
+        inDialog([&] { findCommand(step->command)->executeWithDialog(); },
+                 [&](User& user) {
+                     enter(user, row.second);
+                     if (const auto reading = readingOf(original, FIRST)) {
+                         user.choose("_tolerance_retrieve_method_w", "Manually");
+                         user.type("_upper_w", reading->toleranceText());
+                     }
+                     user.ok();
+                 });
+        const CAD::Element& made = *project->elements().back();
+        if (!original.getKeywords().isEmpty())
+            inDialog([&] { findCommand("gdat.create_change_rate_draft")->executeWithDialog(); },
+                     [&](User& user) {
+                         enter(user, {{"_gdat_elem_w", "Surface profile 1"}, {"_change_rate_size_w", "12"}});
+                         user.ok();
+                     });
+        EXPECT_EQ(describe(made), describe(original));
+    }
+}
+
+TEST_F(Example, TheWindowShowsTheCurrentStageAndOpensTheDialogs)
+{
+    App::ProjectWindow window(*project);
+    window.show();
+    auto* elements = window.findChild<QTreeWidget*>();
+    const auto rowOf = [&](const char* name) { return elements->findItems(name, Qt::MatchExactly).at(0); };
+
+    EXPECT_EQ(rowOf("Position of the bore")->text(4), "pass");
+    QTest::keyClick(window.findChild<QComboBox*>(), Qt::Key_Down);
+    EXPECT_EQ(rowOf("Position of the bore")->text(4), "fail");
+
+    const auto doubleClick = [&] {
+        const QPoint place = elements->visualItemRect(rowOf("Position of the bore")).center();
+        QTest::mouseClick(elements->viewport(), Qt::LeftButton, {}, place);
+        QTest::mouseDClick(elements->viewport(), Qt::LeftButton, {}, place);
+        QCoreApplication::processEvents();
+    };
+    inDialog(doubleClick, [](User& user) {
+        user.type("_upper_w", "0.2");
+        user.ok();
+    });
+    EXPECT_EQ(rowOf("Position of the bore")->text(4), "pass");
+
+    inDialog([&] { window.findChild<QMenu*>()->actions().at(0)->trigger(); },
+             [](User& user) {
+                 user.choose("_datum_1_w", "A");
+                 user.choose("_datum_2_w", "Top");
+                 user.ok();
+             });
+    EXPECT_EQ(rowOf("A|Top")->text(1), "");
+    EXPECT_EQ(window.findChild<QListWidget*>()->count(), 2);
+}
+
+} // namespace
+} // namespace Zel::Test

@@ -1,0 +1,166 @@
+#include "support/block.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace Zel::Test {
+namespace {
+
+const QString PROJECT = R"({
+  "stages": ["one", "two"],
+  "elements": [
+    {"name": "Size", "type": "dimension", "element": "Ring", "size": 2, "lower": -0.5, "upper": 0.5},
+    {"name": "Face", "type": "plane", "normal": [0, 0, 1], "points": {"one": "face.xyz"}},
+    {"name": "Ring", "type": "circle", "points": [[1, 0, 0], [0, 1, 0], [-1, 0, 0]]},
+    {"name": "Mesh", "type": "surface", "state": "nominal", "points": "face.xyz", "triangles": [[0, 1, 2]]}],
+  "commands": [
+    {"command": "gdat.create_flatness", "arguments": {"name": "Flat", "gdat_element": "Face", "tolerances": 0.1}},
+    {"command": "gdat.create_roundness", "arguments": {"gdat_element": "Ring", "stages": ["two"]}}]
+})";
+
+const QString FACE = "0 0 0\r\n\t10 0 0\n\n0 10 0\n10 10 0\n5 5 2.5e-1";
+
+struct Program : testing::Test
+{
+    struct Outcome
+    {
+        int status;
+        std::string out;
+        std::string err;
+    };
+
+    Program()
+    {
+        write("project.json", PROJECT);
+        write("face.xyz", FACE);
+    }
+
+    void write(const QString& name, const QString& text) const
+    {
+        QDir().mkpath(QFileInfo(folder.filePath(name)).path());
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0);
+    }
+
+    Outcome run(const QStringList& arguments, const QStringList& environment = {}) const
+    {
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.setEnvironment(environment + QStringList("HOME=" + folder.path()));
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished() && process.exitStatus() == QProcess::NormalExit);
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    void expectUnusable(const QStringList& arguments, const char* message) const
+    {
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(std::pair(outcome.status, outcome.out), std::pair(2, std::string())) << message;
+        EXPECT_THAT(outcome.err, HasSubstr(message));
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+    }
+
+    QTemporaryDir folder;
+    QString program = QCoreApplication::applicationDirPath() + "/zel-host";
+};
+
+TEST_F(Program, PrintsWhatItCouldComputeAndWhatItCouldNot)
+{
+    const Outcome table = run({"project.json"});
+    EXPECT_EQ(table.status, 1);
+    EXPECT_EQ(table.out, "Element      Stage   Value         Tolerance  Bonus  Verdict\n"
+                         "Size         one    2.0000  1.5000 to 2.5000         pass\n"
+                         "Size         two    2.0000  1.5000 to 2.5000         pass\n"
+                         "Flat         one    0.2500            0.1000         fail\n"
+                         "Roundness 1  two    0.0000\n"
+                         "\n"
+                         "Error in command 1, two: MCADGps-0013 The stage is invalid for chosen element.\n");
+
+    const QJsonDocument json = QJsonDocument::fromJson(run({"--json", "project.json"}).out.c_str());
+    EXPECT_NEAR(json["results"][2]["value"].toDouble(), 0.25, 1e-9);
+    EXPECT_TRUE(json["results"][3]["tolerance"].isNull() && json["results"][3]["verdict"].isNull());
+    EXPECT_EQ(json["errors"].toArray(),
+              QJsonArray({QJsonObject{{"command", 1},
+                                      {"stage", "two"},
+                                      {"code", "MCADGps-0013"},
+                                      {"text", "The stage is invalid for chosen element."}}}));
+}
+
+TEST_F(Program, AFailedVerdictIsNoErrorButAnUnmeasuredSizeIs)
+{
+    QString measured = QString(PROJECT).replace(R"({"one": "face.xyz"})", R"("face.xyz")");
+    write("project.json", measured);
+    EXPECT_EQ(run({"project.json"}).status, 0);
+
+    write("project.json", measured.replace("[[1, 0, 0], [0, 1, 0], [-1, 0, 0]]", R"({"two": "face.xyz"})"));
+    EXPECT_THAT(run({"project.json"}).out, HasSubstr("Error in one: GApp-0004 'Size' cannot be measured."));
+}
+
+TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
+{
+    const std::tuple<const char*, const char*, const char*> damages[] = {
+        {R"(["two"]}}])", "", "project.json: line 11: "},
+        {R"(["one", "two"])", "[]", "stages: must name a stage"},
+        {R"("two"],)", R"("one"],)", "stages[1]: the name 'one' is taken"},
+        {R"("name": "Ring")", R"("name": "Plane X")", "elements[2].name: the name 'Plane X' is taken"},
+        {R"("name": "Flat")", R"("name": "Face")", "commands[0].arguments.name: the name 'Face' is taken"},
+        {R"("element": "Ring")", R"("element": "Size")", "elements[0].element: there is no element 'Size'"},
+        {R"("element": "Ring")", R"("element": "Face")", "elements[0].element: must name a circle"},
+        {R"("lower": -0.5)", R"("lower": 0.6)", "elements[0].lower: must not be above"},
+        {R"("normal": [0, 0, 1], )", "", R"(elements[1]: "normal" is missing)"},
+        {"[0, 0, 1]", "[0, 0, 0]", "elements[1].normal: must have a length"},
+        {R"("type": "circle")", R"("type": "circle", "iner": true)", "elements[2].iner: is not known here"},
+        {R"({"one": "face)", R"({"three": "face)", "elements[1].points.three: is no stage"},
+        {R"({"one": "face)", R"({"one": "lost)", "lost.xyz: there is no such file"},
+        {"[0, 1, 0]", R"([0, "1", 0])", "elements[2].points[1][1]: must be a number"},
+        {"[0, 1, 2]", "[0, 1, 5]", "elements[3].triangles[0][2]: must be the index of one of the 5 points"},
+        {"0.1}", "null}", "commands[0].arguments.tolerances: must be"},
+    };
+    for (const auto& [before, after, message] : damages) {
+        write("project.json", QString(PROJECT).replace(before, after));
+        expectUnusable({"project.json"}, message);
+    }
+
+    write("project.json", PROJECT);
+    write("face.xyz", FACE.chopped(7));
+    expectUnusable({"project.json"}, "face.xyz: line 6: must be three numbers");
+}
+
+TEST_F(Program, AnUnusableCallOrPlugInGivesOneMessage)
+{
+    expectUnusable({}, "usage");
+    expectUnusable({"--jsno", "project.json"}, "jsno");
+    expectUnusable({"lost.json"}, "lost.json");
+    expectUnusable({"--gui", "project.json"}, "needs a display");
+
+    ASSERT_TRUE(QDir(folder.path()).mkdir("bin") && QFile::copy(program, folder.filePath("bin/zel-host")));
+    program = folder.filePath("bin/zel-host");
+    expectUnusable({"project.json"}, "the plug-in cannot be loaded");
+    write("lib/libZelMCADGps.so", "no library");
+    expectUnusable({"project.json"}, "the plug-in cannot be loaded");
+}
+
+TEST_F(Program, AnInstalledCatalogueChangesTheTextsButNotTheNumbers)
+{
+    const QString message = "<context><name>%1</name><message><source>%2</source><comment>%3</comment>"
+                            "<translation>%4</translation></message></context>";
+    const QString catalogue = ".local/share/zel-host/translations/ZelMCADGps_de.ts";
+    write(catalogue, "<TS version='2.1' language='de'>" +
+                         message.arg("MCADGps_other", "Roundness", "id=17862", "Rundheit") +
+                         message.arg("MCADGps_err", "The stage is invalid for chosen element.", "id=17893",
+                                     "Ungültig.") +
+                         "</TS>");
+    ASSERT_EQ(QProcess::execute(LRELEASE, {"-silent", folder.filePath(catalogue)}), 0);
+
+    EXPECT_THAT(
+        run({"project.json"}, {"LC_ALL=de_DE.UTF-8"}).out,
+        testing::AllOf(HasSubstr("Rundheit 1"), HasSubstr("MCADGps-0013 Ungültig."), HasSubstr("0.2500")));
+}
+
+} // namespace
+} // namespace Zel::Test

@@ -1,0 +1,116 @@
+#include "gps/check.h"
+#include "support/block.h"
+#include "zel/commands/main_window.h"
+
+namespace Zel::Test {
+namespace {
+
+struct Scripted : MCADTool::CalculationCommand
+{
+    explicit Scripted(std::function<bool()> script)
+        : CalculationCommand("scripted"), preparation(std::move(script))
+    {}
+
+    bool preCalc(const CommandParameters*) const override { return preparation(); }
+    bool calc(const CommandParameters*, ProgressWatcher*) const override { return calculated = true; }
+    bool executeWithDialog() override { return false; }
+    bool modifyWithDialog(CommandParameters*) override { return false; }
+    QWidget* createEditWidget() const override { return nullptr; }
+
+    std::function<bool()> preparation;
+    mutable bool calculated = false;
+};
+
+struct ThrowingJob : Thread
+{
+    ThrowingJob() : Thread(LockGui_t::Locked, "", "", 0) {}
+    void run() override { throw ProgError("job", "file", 7, "broken"); }
+};
+
+TEST(HostRun, AFailedPreparationEndsTheRunWithAnEntry)
+{
+    ThrowingJob job;
+    const std::pair<std::function<bool()>, const char*> cases[] = {
+        {[] { return false; }, "- GApp-0004 The command failed."},
+        {[]() -> bool { throw std::bad_alloc(); }, "- GApp-0003"},
+        {[&] { return GApp::MainWindow::main_win->executeBackground(nullptr, &job, true); },
+         "- GApp-0004 file:7: job: broken"},
+    };
+    for (const auto& [preparation, entry] : cases) {
+        const Scripted command(preparation);
+        const CommandParameters given;
+        EXPECT_FALSE(runCommand(command, given) || command.calculated);
+        EXPECT_THAT(entries(given), ElementsAre(entry));
+    }
+}
+
+using HostProject = Block;
+
+TEST_F(HostProject, AnArgumentThatCannotBeHonouredLeavesNoResult)
+{
+    const std::pair<TraitMap, const char*> cases[] = {
+        {{{"true_postion_2", 5}}, "unknown argument 'true_postion_2'"},
+        {{{"gdat_element", "Boar"}}, "there is no element 'Boar'"},
+        {{{"standard", "din"}}, "'din' is none of"},
+        {{{"standard", 1.0}}, "argument 'standard'"},
+        {{{"datum_direction", 1.5}}, "argument 'datum_direction'"},
+        {{{"tolerances", -0.1}}, "not negative"},
+        {{{"stages", QStringList{"3"}}}, "there is no stage '3'"},
+        {{{"definition_stage", "A"}}, "no definition stage"},
+        {{{"properties", "red"}}, "argument 'properties'"},
+        {{{"name", "A|B"}}, "the name 'A|B' is taken"},
+        {{{"name_expression", "$1 + 1$"}}, "cannot evaluate"},
+    };
+    const std::size_t elementCount = project.elements().size();
+    for (const auto& [changes, text] : cases)
+        EXPECT_THAT(entries(execute("position", with(borePosition, changes)).errors),
+                    ElementsAre(HasSubstr(text)));
+
+    // The command would take an unknown mode for "fitting".
+    EXPECT_THAT(
+        execute("datum_system", {{"inclusion", false}, {"datum_1", "A"}, {"computation_mode", "fast"}})
+            .errors,
+        testing::SizeIs(1));
+    EXPECT_THAT(entries(execute("runout", {}).errors), ElementsAre(HasSubstr("there is no command")));
+    EXPECT_EQ(project.elements().size(), elementCount);
+}
+
+TEST_F(HostProject, NamesAreUnique)
+{
+    const TraitMap top = {{"gdat_element", "Top"}};
+    const auto nameOf = [&](const char* kind, const TraitMap& arguments) {
+        return execute(kind, arguments).element->getName();
+    };
+
+    EXPECT_EQ(nameOf("flatness", top), "Flatness 1");
+    EXPECT_EQ(nameOf("flatness", top), "Flatness 2");
+    EXPECT_EQ(nameOf("flatness",
+                     with(top, {{"name", "ignored"},
+                                {"name_expression", "$creation_sequence_args['gdat_element'].name$ flat"}})),
+              "Top flat");
+    EXPECT_EQ(nameOf("datum_system", {{"inclusion", false}, {"datum_1", "A"}, {"datum_2", "B"}}), "A|B 2");
+}
+
+TEST_F(HostProject, AnEditReachesAllThatDependsOnItAndLeavesNothingStale)
+{
+    const Step& position =
+        execute("position", with(borePosition, {{"true_position_2", 20}, {"tolerances", 1}}));
+    const TraitMap datums = project.steps()[0].arguments;
+    EXPECT_GT(valueOf(position), 80);
+
+    project.edit(0, with(datums, {{"datum_2_invert_direction", true}}));
+    EXPECT_NEAR(valueOf(position), 0.1, 1e-6);
+
+    project.edit(0, with(datums, {{"datum_2", "Top"}}));
+    EXPECT_THAT(entries(position.errors), ElementsAre("- 0004"));
+    EXPECT_TRUE(std::isnan(valueOf(position)));
+
+    project.edit(0, datums);
+    project.edit(2, with(borePosition, {{"stages", QStringList{"2"}}}));
+    EXPECT_THAT(position.errors, IsEmpty());
+    EXPECT_FALSE(readingOf(*position.element, FIRST) ||
+                 readingOf(*position.element, SECOND).value().tolerance);
+}
+
+} // namespace
+} // namespace Zel::Test
