@@ -6,8 +6,40 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <set>
 
 namespace Zel::App {
+
+namespace {
+
+Exception errorAt(const QString& file, const QByteArray& text, int offset, const QString& problem)
+{
+    const int line = text.left(offset).count('\n') + 1;
+    return Exception(QString("%1: line %2: %3").arg(file, QString::number(line), problem));
+}
+
+/// Qt would keep the last value of such a key and drop the other. `text` must be valid JSON.
+void refuseRepeatedKeys(const QString& file, const QByteArray& text)
+{
+    std::vector<std::set<QByteArray>> openObjects;
+    QByteArray lastString;
+    for (int offset = 0; offset < text.size(); ++offset) {
+        if (text[offset] == '"') {
+            const int start = offset++;
+            while (text[offset] != '"')
+                offset += text[offset] == '\\' ? 2 : 1;
+            lastString = text.mid(start, offset - start + 1);
+        } else if (text[offset] == '{') {
+            openObjects.emplace_back();
+        } else if (text[offset] == '}') {
+            openObjects.pop_back();
+        } else if (text[offset] == ':' && !openObjects.back().insert(lastString).second) {
+            throw errorAt(file, text, offset, lastString + " is given twice");
+        }
+    }
+}
+
+} // namespace
 
 JsonNode JsonNode::read(const QString& file)
 {
@@ -18,10 +50,9 @@ JsonNode JsonNode::read(const QString& file)
 
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError) {
-        const int line = text.left(error.offset).count('\n') + 1;
-        throw Exception(QString("%1: line %2: %3").arg(file, QString::number(line), error.errorString()));
-    }
+    if (error.error != QJsonParseError::NoError)
+        throw errorAt(file, text, error.offset, error.errorString());
+    refuseRepeatedKeys(file, text);
     return {file, {}, document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array())};
 }
 

@@ -21,7 +21,7 @@ void forEachStageOfEachElement(const Project& project, Visit visit)
             visit(*element, stage);
 }
 
-/// Rows of texts under a heading, of which the columns from the third on are numbers and set right.
+/// Rows of texts under a heading. After the first two columns come `numberColumns` that are set right.
 class Table
 {
 public:

@@ -26,18 +26,34 @@ CAD::Element* inspectedElement(const Reference& reference, MCADTool::ErrorContex
     return nullptr;
 }
 
-CAD::Element* comparedElement(const CAD::ComparisonIF* comparison, Side side)
+std::optional<std::vector<CAD::Element*>> comparedElements(const CAD::ComparisonIF* comparison, Side side)
 {
     std::vector<CAD::Element*> elements;
-    const bool found = comparison && CAD::ComparisonIF::getElementsFromReference(
-                                         comparison, side, /*minCount*/ 1, /*maxCount*/ 1, &elements);
-    return found && !elements.empty() ? elements.front() : nullptr;
+    if (comparison && CAD::ComparisonIF::getElementsFromReference(comparison, side, /*minCount*/ 1,
+                                                                  /*maxCount*/ 1, &elements))
+        return elements;
+    return std::nullopt;
+}
+
+CAD::Element* comparedElement(const CAD::ComparisonIF* comparison, Side side)
+{
+    const auto elements = comparedElements(comparison, side);
+    return elements && !elements->empty() ? elements->front() : nullptr;
 }
 
 bool comparesSize(const CAD::ComparisonIF& comparison)
 {
     const CAD::ScalarType_t type = comparison.getComparisonScalarValueType();
     return type == CAD::ScalarType_t::OuterSize || type == CAD::ScalarType_t::InnerSize;
+}
+
+std::optional<BaVec3d> pointOf(const CAD::Element* element, const StageIdentifier& stage)
+{
+    BaVec3d point;
+    if (element &&
+        element->getPoint(stage, CAD::NominalCategoryType_t::Own, CAD::PointCategory_t::Center, &point))
+        return point;
+    return std::nullopt;
 }
 
 const Prj::ReferenceManager* referenceManager()

@@ -18,11 +18,17 @@ std::optional<CAD::Element*> singleElement(const Reference& reference, CADElemen
 /// recorded; a reference that does not give exactly one element is not.
 CAD::Element* inspectedElement(const Reference& reference, MCADTool::ErrorContext& errors);
 
+/// Nothing without a comparison, and if the host does not give that side. The list may be empty.
+std::optional<std::vector<CAD::Element*>> comparedElements(const CAD::ComparisonIF* comparison, Side side);
+
 /// Null without a comparison, and if it has no element on that side.
 CAD::Element* comparedElement(const CAD::ComparisonIF* comparison, Side side);
 
 /// Whether the comparison is a dimension of an inner or an outer size.
 bool comparesSize(const CAD::ComparisonIF& comparison);
+
+/// Nothing for null, and for an element that has no centre in that stage.
+std::optional<BaVec3d> pointOf(const CAD::Element* element, const StageIdentifier& stage);
 
 /// The current project's; null if there is none.
 const Prj::ReferenceManager* referenceManager();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "error_codes.h"
 #include "text.h"
 #include "zel/cad/record_manager.h"
+#include "zel/cad/selection_element_interface.h"
+#include "zel/commands/error_context.h"
 
 namespace Zel::MCADGps {
 
@@ -28,5 +31,19 @@ public:
 private:
     bool _was_recording;
 };
+
+/// Has the host select the points of `element` again, inside a record. A failure is recorded for the stage.
+/// The ids are those of the record's text and of the error's.
+inline bool restoreSelection(const StageIdentifier& stage, const Reference& element,
+                             MCADTool::ErrorContext& errors, const char* recordId, const char* errorId)
+{
+    const PointSelectionRecordScope record(recordId);
+    const bool restored = MCADTool::restoreAndSetSelection(stage, element);
+    if (!restored)
+        errors.setError(
+            stage, ERROR_GPS_INVALID_ELEMENT,
+            translate(ERROR_TEXTS, "Cannot restore the selection for the fitting element.", errorId));
+    return restored;
+}
 
 } // namespace Zel::MCADGps

@@ -24,15 +24,6 @@ struct CreateDatumSystem::Choice
 
 namespace {
 
-std::optional<BaVec3d> pointOf(const Element* element, const StageIdentifier& stage)
-{
-    BaVec3d point;
-    if (element &&
-        element->getPoint(stage, CAD::NominalCategoryType_t::Own, CAD::PointCategory_t::Center, &point))
-        return point;
-    return std::nullopt;
-}
-
 std::optional<bool> isInner(const Element* element, const StageIdentifier& stage)
 {
     bool inner = false;

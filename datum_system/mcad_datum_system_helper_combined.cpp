@@ -60,17 +60,14 @@ bool isPointPair(const Element* a, const Element* b)
 
 std::optional<BaVec3d> centerOf(const StageIdentifier& stage, const Element* element)
 {
-    if (const auto* circle = dynamic_cast<const CAD::SelectionCircle*>(element)) {
-        CAD::PointBuffer points;
-        auto error = CAD::SelElementError_t::None;
-        if (circle->gpsGetPositionData(stage, &points, /*project*/ false, {}, &error) && points.size() == 1)
-            return points.front();
-        return std::nullopt;
-    }
-    BaVec3d point;
-    if (element &&
-        element->getPoint(stage, CAD::NominalCategoryType_t::Own, CAD::PointCategory_t::Center, &point))
-        return point;
+    const auto* circle = dynamic_cast<const CAD::SelectionCircle*>(element);
+    if (!circle)
+        return pointOf(element, stage);
+
+    CAD::PointBuffer points;
+    auto error = CAD::SelElementError_t::None;
+    if (circle->gpsGetPositionData(stage, &points, /*project*/ false, {}, &error) && points.size() == 1)
+        return points.front();
     return std::nullopt;
 }
 

@@ -2,7 +2,6 @@
 
 #include "datum_keys.h"
 #include "element_resolution.h"
-#include "error_codes.h"
 #include "mcad_datum_system_helper_thread.h"
 #include "object_casts.h"
 #include "point_selection_record_scope.h"
@@ -26,12 +25,6 @@ bool needsItsSelection(const Fit& fit, const StageIdentifier& stage)
     constexpr auto restore = Fit::ProvidesData_t::AfterRestoring;
     return fit.gpsProvidesDatumPlane(stage) == restore || fit.gpsProvidesDatumLine(stage) == restore ||
            fit.gpsProvidesDatumPoint(stage) == restore;
-}
-
-bool restoreSelection(const StageIdentifier& stage, const Reference& reference)
-{
-    const PointSelectionRecordScope record("id=24154");
-    return MCADTool::restoreAndSetSelection(stage, reference);
 }
 
 using Resolution = decltype(&DatumSystemHelper::testAndResolveReferenceDefault);
@@ -94,12 +87,9 @@ void DatumSystemHelper::prepareElementForDatumSystemCalculation(const StageVecto
     for (const StageIdentifier& stage : stages) {
         if (hasDatumData(*fit, stage))
             continue;
-        if (needsItsSelection(*fit, stage) && !restoreSelection(stage, reference)) {
-            errors->setError(
-                stage, ERROR_GPS_INVALID_ELEMENT,
-                translate(ERROR_TEXTS, "Cannot restore the selection for the fitting element.", "id=24155"));
+        if (needsItsSelection(*fit, stage) &&
+            !restoreSelection(stage, reference, *errors, "id=24154", "id=24155"))
             continue;
-        }
         ComputeAdditionalDataThread(stage, dataKind, /*reportErrors*/ true, selection,
                                     element->getZObjectType(), errors)
             .executeAndWait();

@@ -95,14 +95,15 @@ TEST(Library, ExportsItsInterfaceAndNoMore)
     ASSERT_TRUE(nm.waitForFinished());
 
     std::set<std::string> exported;
-    const QRegularExpression symbol(R"(^\w+ \w Zel::MCADGps::(\w+))", QRegularExpression::MultilineOption);
+    const QRegularExpression symbol(R"(^\w+ \w (?:[a-z ]+ for )?(?:Zel::MCADGps::)?(\w+))",
+                                    QRegularExpression::MultilineOption);
     for (auto matches = symbol.globalMatch(nm.readAll()); matches.hasNext();)
         exported.insert(
             matches.next().captured(1).replace(QRegularExpression("^(KEY|CFG)_.*"), "\\1_").toStdString());
-    EXPECT_THAT(exported, UnorderedElementsAre("KEY_", "CFG_", "ARG_USE_NOMINAL_FOR_DATUM_SYSTEM",
-                                               "ERROR_GPS_INVALID_ELEMENT", "setErrorFromErrorCode",
-                                               "DatumSystemHelper", "NominalDatumSystemHelper",
-                                               "DatumSystemComputationType"));
+    EXPECT_THAT(exported, UnorderedElementsAre(
+                              "InitLibrary", "KEY_", "CFG_", "ARG_USE_NOMINAL_FOR_DATUM_SYSTEM",
+                              "ERROR_GPS_INVALID_ELEMENT", "setErrorFromErrorCode", "DatumSystemHelper",
+                              "NominalDatumSystemHelper", "DatumSystemComputationType"));
 }
 
 } // namespace

@@ -88,11 +88,11 @@ private:
 
         const auto* dimension =
             dynamic_cast<const CAD::ComparisonScalarTwoPointCMM*>(argument->getReferencedProxyObject());
-        const CAD::Element* measured =
-            dimension && comparesSize(*dimension) ? comparedElement(dimension, Side::Actual) : nullptr;
+        const auto measured =
+            dimension && comparesSize(*dimension) ? comparedElements(dimension, Side::Actual) : std::nullopt;
         if (!measured)
             return fail(ERROR_GPS_INVALID_ELEMENT);
-        if (measured != _element)
+        if (measured->empty() || measured->front() != _element)
             return fail(ERROR_GPS_INVALID_ELEMENT,
                         {"The dimension element need to be linked with the GD&T element.", "id=24860"});
         if (!canHaveDimension(_element))

@@ -169,18 +169,10 @@ private:
 
     void meet(const Need& need, const StageIdentifier& stage)
     {
-        if (need.status == Status::AfterRestoring && !restoreSelection(stage))
-            _errors.setError(
-                stage, ERROR_GPS_INVALID_ELEMENT,
-                translate(ERROR_TEXTS, "Cannot restore the selection for the fitting element.", "id=24164"));
-        else if (need.status == Status::AfterRestoring || need.status == Status::AfterRecomputing)
+        if (need.status == Status::AfterRecomputing ||
+            (need.status == Status::AfterRestoring &&
+             restoreSelection(stage, _gdat, _errors, RECORD_ID, "id=24164")))
             recompute(need, stage);
-    }
-
-    bool restoreSelection(const StageIdentifier& stage)
-    {
-        const PointSelectionRecordScope record(RECORD_ID);
-        return MCADTool::restoreAndSetSelection(stage, _gdat);
     }
 
     void recompute(const Need& need, const StageIdentifier& stage)

@@ -119,6 +119,7 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {R"({"one": "face)", R"({"one": "lost)", "lost.xyz: there is no such file"},
         {"[0, 1, 0]", R"([0, "1", 0])", "elements[2].points[1][1]: must be a number"},
         {"[0, 1, 2]", "[0, 1, 5]", "elements[3].triangles[0][2]: must be the index of one of the 5 points"},
+        {"0.1}", R"(0.1, "tolerances": 9})", R"(line 9: "tolerances" is given twice)"},
         {"0.1}", "null}", "commands[0].arguments.tolerances: must be"},
     };
     for (const auto& [before, after, message] : damages) {

@@ -97,8 +97,12 @@ TEST_F(DatumSystem, AnAxisWithoutASenseTakesThatOfItsNominalSide)
     project.add(makeFittingElement(stages, "Unsensed", {{Shape::Cylinder, nullptr}, {{FIRST, points}}}));
     add("Downwards", Shape::Cylinder, *points, {0, 0, -1});
 
-    const Step& step = create({{"datum_1", "Unsensed"}, {"datum_1_nominal", "Downwards"}});
-    EXPECT_NEAR(systemOf(step).frames().actual(FIRST)->direction(0).vector.z(), -1, 1e-9);
+    compare("Compared", &element("Downwards"), &element("Unsensed"));
+
+    for (const Trait& second : {Trait(), Trait("Counterbore compared")}) {
+        const Step& step = create(with({{"datum_1", "Compared"}}, {{"datum_1a", second}}));
+        EXPECT_NEAR(systemOf(step).frames().actual(FIRST)->direction(0).vector.z(), -1, 1e-3);
+    }
 }
 
 TEST_F(DatumSystem, TheModeAndTheInclusionReachTheGeometry)
@@ -168,6 +172,13 @@ TEST_F(DatumSystem, AStageThatFailsTakesNoOtherWithIt)
     EXPECT_THAT(entries(step.errors), testing::Each("2 0013"));
     EXPECT_EQ(freeMotionsOf(*step.element, FIRST), 1);
     EXPECT_EQ(freeMotionsOf(*step.element, SECOND), std::nullopt);
+
+    const MeasuredPoints onThenOffTheAxis = {{FIRST, std::make_shared<Points>(1, Vector(70, 20, 0))},
+                                             {SECOND, std::make_shared<Points>(1, Vector(90, 20, 0))}};
+    project.add(makeFittingElement(stages, "Mark", {{Shape::Point, nullptr}, onThenOffTheAxis}));
+    const Step& marked = create({{"datum_1", "A"}, {"datum_2", "Pin"}, {"datum_3", "Mark"}});
+    EXPECT_THAT(entries(marked.errors), ElementsAre("1 0017"));
+    EXPECT_EQ(freeMotionsOf(*marked.element, SECOND), 0);
 }
 
 TEST_F(DatumSystem, SidesOfDifferentStructureAreRefused)

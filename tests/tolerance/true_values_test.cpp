@@ -70,17 +70,18 @@ TEST_F(TrueValues, PositionsAreTheDrawingsAndOnlyThoseThatApply)
         EXPECT_THAT(positions(arguments), Pointwise(DoubleNear(1e-6), expected));
 }
 
-TEST_F(TrueValues, TheNominalFrameServesEvenIfTheCurrentStageHasNoActualOne)
+TEST_F(TrueValues, AStageThatFailsDoesNotSpoilThoseOfTheOthers)
 {
-    execute(
-        "datum_system",
-        {{"name", "Shifted"}, {"inclusion", false}, {"datum_1", "Once"}, {"datum_1_nominal", "A nominal"}});
+    execute("datum_system", {{"name", "In one stage"}, {"inclusion", false}, {"datum_1", "Once"}});
     project.setCurrentStage(SECOND);
-    const Step& step = execute("position", {{"gdat_element", "Ball"},
-                                            {"zone_type", "planar"},
-                                            {"datum_system", "Shifted"},
-                                            {"datum_direction", 1}});
-    EXPECT_NEAR(dynamic_cast<const CAD::GpsBaseTolerance&>(*step.element).tedDistance(0), -40, 1e-6);
+
+    for (const auto& [name, datums] : {std::pair("Ball", "In one stage"), {"Ball", "Once"}, {"Once", "A"}}) {
+        const Step& step = execute("position", {{"gdat_element", name},
+                                                {"zone_type", "planar"},
+                                                {"datum_system", datums},
+                                                {"datum_direction", 1}});
+        EXPECT_NEAR(valueOf(step, FIRST), 0, 1e-6) << name << " from " << datums;
+    }
 }
 
 TEST_F(TrueValues, NoDirectionIsReadPastTheEndOfTheList)

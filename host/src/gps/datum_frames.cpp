@@ -1,5 +1,7 @@
 #include "gps/datum_frames.h"
 
+#include "zel/base/progress_watcher.h"
+
 namespace Zel::StandIn {
 namespace {
 
@@ -15,8 +17,8 @@ std::unique_ptr<CAD::GpsDatumSystem> systemOfOne(const CAD::Element& datum, cons
         system->set1stDatumFrom2Elements(stages, &datum, &datum, false, mode, LIMIT_ANGLE, &unreported);
     } else {
         const CAD::FitPrimitivePoint actual(sideOf(&datum, Side::Actual));
-        system->set1stDatum(stages, &actual, false, mode, LIMIT_ANGLE, NominalState_t::Actual, &unreported, 0,
-                            0);
+        system->set1stDatum(stages, &actual, false, mode, LIMIT_ANGLE, NominalState_t::Actual, &unreported,
+                            ProgressWatcher::BEGIN, ProgressWatcher::END);
     }
     return system;
 }
@@ -26,7 +28,7 @@ std::unique_ptr<CAD::GpsDatumSystem> systemOfOne(const CAD::Element& datum, cons
 const Metrology::DatumFrame* DatumFrames::actual(const StageIdentifier& stage) const
 {
     const auto found = byStage.find(stage);
-    return found != byStage.end() && found->second.actual ? &*found->second.actual : nullptr;
+    return found != byStage.end() ? &found->second.actual : nullptr;
 }
 
 const Metrology::DatumFrame* DatumFrames::nominal(const StageIdentifier& stage) const
@@ -37,18 +39,13 @@ const Metrology::DatumFrame* DatumFrames::nominal(const StageIdentifier& stage) 
 
 StageIdentifier DatumFrames::firstStage() const
 {
-    for (const auto& [stage, sides] : byStage)
-        if (sides.actual)
-            return stage;
-    return StageIdentifier::NO_STAGE;
+    return byStage.empty() ? StageIdentifier::NO_STAGE : byStage.begin()->first;
 }
 
 const CAD::GpsDatumSystem* datumSystemFor(const CAD::Element* element, const StageVector& stages,
                                           CAD::GpsDatumSystem::Method mode)
 {
-    const auto hasFrame = [](const CAD::GpsDatumSystem& system) {
-        return system.frames().firstStage() != StageIdentifier::NO_STAGE;
-    };
+    const auto hasFrame = [](const CAD::GpsDatumSystem& system) { return !system.frames().byStage.empty(); };
     if (!element)
         return nullptr;
     if (const auto* system = dynamic_cast<const CAD::GpsDatumSystem*>(element))

@@ -5,11 +5,17 @@
 
 namespace Zel::StandIn {
 
+struct DatumSource
+{
+    std::function<Metrology::Feature(const StageIdentifier&)> feature;
+    bool lacksSense = false; ///< it is an axis that was given no direction
+};
+
 /// One side of one datum, as a setter of the datum system has it.
 struct DatumRequest
 {
     std::size_t index; ///< from 0
-    std::function<Metrology::Feature(const StageIdentifier&)> feature;
+    DatumSource source;
     NominalState_t state;
     bool inclusion;
     bool invert;
@@ -20,11 +26,9 @@ struct DatumRequest
 /// What a datum system holds.
 struct DatumFrames
 {
-    /// The nominal frame outlasts a failure of the actual one, so that true values can still be derived
-    /// for the other stages.
     struct Sides
     {
-        std::optional<Metrology::DatumFrame> actual;
+        Metrology::DatumFrame actual;
         std::optional<Metrology::DatumFrame> nominal;
     };
 
@@ -32,10 +36,10 @@ struct DatumFrames
     const Metrology::DatumFrame* actual(const StageIdentifier& stage) const;
     const Metrology::DatumFrame* nominal(const StageIdentifier& stage) const;
 
-    /// The first stage with an actual frame, which stands for the system's structure; NO_STAGE if none.
+    /// The first stage with a frame, which stands for the system's structure; NO_STAGE if none.
     StageIdentifier firstStage() const;
 
-    std::map<StageIdentifier, Sides> byStage;
+    std::map<StageIdentifier, Sides> byStage; ///< without the stages that have failed
 };
 
 /// `element` if it is a datum system, else a new temporary system of that one datum, for a

@@ -69,14 +69,13 @@ GpsDatumSystem::~GpsDatumSystem() = default;
 
 bool GpsDatumSystem::getNumberOfDatums(const StageVector& stages, unsigned* count) const
 {
-    std::vector<std::size_t> counts;
-    for (const StageIdentifier& stage : stages)
-        if (const DatumFrame* frame = _frames->actual(stage))
-            counts.push_back(frame->datumCount());
-    if (counts.empty())
-        return false;
-    *count = unsigned(*std::min_element(counts.begin(), counts.end()));
-    return true;
+    for (const StageIdentifier& stage : stages) {
+        if (const DatumFrame* frame = _frames->actual(stage)) {
+            *count = unsigned(frame->datumCount());
+            return true;
+        }
+    }
+    return false;
 }
 
 bool GpsDatumSystem::equalNominalActualDSCase(const StageIdentifier& stage) const
@@ -174,8 +173,7 @@ void GpsDatumSystem::reset()
 
 void GpsDatumSystem::invalidateStage(const StageIdentifier& stage)
 {
-    if (const auto found = _frames->byStage.find(stage); found != _frames->byStage.end())
-        found->second.actual.reset();
+    _frames->byStage.erase(stage);
 }
 
 } // namespace Zel::CAD

@@ -11,28 +11,23 @@ namespace {
 constexpr auto PURE_GEOMETRY = GpsDatumSystem::Method::PureGeometry;
 constexpr double NO_ANGLE = 0;
 
-auto source(const GpsFitInterface2* fit)
+bool lacksSense(const Element* element)
 {
-    return [fit](const StageIdentifier& stage) { return featureOf(fit, stage); };
+    const Fits* fits = fitsOf(element);
+    return fits && Metrology::isAxial(fits->description().shape) && !fits->description().direction;
 }
 
-auto source(const Element* element, Side side = Side::Actual)
+DatumSource source(const GpsFitInterface2* fit)
 {
-    return
-        [element = sideOf(element, side)](const StageIdentifier& stage) { return featureOf(element, stage); };
+    const auto* pair = dynamic_cast<const FitMulti*>(fit);
+    return {[fit](const StageIdentifier& stage) { return featureOf(fit, stage); },
+            lacksSense(elementOf(pair ? pair->getFittingElements().front() : fit))};
 }
 
-/// An axis that was given no sense takes that of its nominal side, or the two frames could face apart.
-auto sourceInSenseOf(const Element* nominal, const Element* element)
+DatumSource source(const Element* element, Side side = Side::Actual)
 {
-    return [=](const StageIdentifier& stage) {
-        Metrology::Feature actual = source(element)(stage);
-        const Fits* fits = fitsOf(sideOf(element, Side::Actual));
-        if (fits && Metrology::isAxial(actual.shape) && !fits->description().direction)
-            actual.direction =
-                Metrology::inSenseOf(source(nominal, Side::Nominal)(stage).direction, actual.direction);
-        return actual;
-    };
+    const Element* datum = sideOf(element, side);
+    return {[datum](const StageIdentifier& stage) { return featureOf(datum, stage); }, lacksSense(datum)};
 }
 
 DatumSystemError_t datumErrorFor(StageError error)
@@ -47,21 +42,22 @@ DatumSystemError_t datumErrorFor(StageError error)
     }
 }
 
-/// Does nothing for a frame that has failed before, and drops one that fails now.
-StageError addDatum(std::optional<Metrology::DatumFrame>& frame, const DatumRequest& request,
-                    const StageIdentifier& stage)
+/// False if the datum is redundant. Throws what `attempt` catches.
+bool addDatum(DatumFrames::Sides& sides, const DatumRequest& request, const StageIdentifier& stage)
 {
-    if (!frame)
-        return StageError::None;
-
     using Metrology::DatumMode;
-    const auto mode = request.mode == PURE_GEOMETRY ? DatumMode::Geometry : DatumMode::Fitting;
-    const StageError error = attempt([&] {
-        frame->add({request.feature(stage), mode, request.invert, request.inclusion});
-    });
-    if (error != StageError::None)
-        frame.reset();
-    return error;
+    Metrology::Datum datum{request.source.feature(stage),
+                           request.mode == PURE_GEOMETRY ? DatumMode::Geometry : DatumMode::Fitting,
+                           request.invert, request.inclusion};
+    if (request.state == NominalState_t::Nominal)
+        return !sides.nominal || sides.nominal->add(datum);
+
+    // Left to chance, the two frames could face apart.
+    if (request.state == NominalState_t::Comparison && request.source.lacksSense && sides.nominal &&
+        request.index < sides.nominal->datumCount())
+        datum.feature.direction =
+            Metrology::inSenseOf(sides.nominal->datums()[request.index].direction, datum.feature.direction);
+    return sides.actual.add(datum);
 }
 
 } // namespace
@@ -69,45 +65,56 @@ StageError addDatum(std::optional<Metrology::DatumFrame>& frame, const DatumRequ
 bool GpsDatumSystem::setDatum(const StageVector& stages, const DatumRequest& request,
                               DatumSystemErrors* errors)
 {
+    auto& frames = _frames->byStage;
     if (request.index == 0 && request.state != NominalState_t::Comparison) {
         const Metrology::DatumFrame empty(request.limitAngle);
-        _frames->byStage.clear();
+        frames.clear();
         for (const StageIdentifier& stage : stages)
-            _frames->byStage[stage] = {empty, empty};
+            frames[stage] = {empty, empty};
     }
+    const auto fail = [&](const StageIdentifier& stage, DatumSystemError_t error) {
+        errors->emplace_back(stage, error);
+        frames.erase(stage);
+    };
 
-    bool anyLeft = stages.empty();
+    StageVector redundant;
     for (const StageIdentifier& stage : stages) {
-        auto& [actual, nominal] = _frames->byStage[stage];
-        const bool isNominalSide = request.state == NominalState_t::Nominal;
-        const bool hadFrame = actual.has_value();
-
-        const StageError error = addDatum(isNominalSide ? nominal : actual, request, stage);
-        if (error != StageError::None && hadFrame) {
-            errors->emplace_back(stage, datumErrorFor(error));
-            actual.reset();
+        if (frames.count(stage) == 0)
+            continue;
+        DatumFrames::Sides& sides = frames[stage];
+        bool taken = false;
+        if (const StageError error = attempt([&] { taken = addDatum(sides, request, stage); });
+            error != StageError::None) {
+            fail(stage, datumErrorFor(error));
+            continue;
         }
+        if (!taken && request.state != NominalState_t::Nominal)
+            redundant.push_back(stage);
         if (request.state == NominalState_t::Actual)
-            nominal = getZObjectType() == ElementCreator::GDAT_NOMINAL_DATUM_SYSTEM ? actual : std::nullopt;
-        anyLeft = anyLeft || actual;
+            sides.nominal = isNominal() ? std::optional(sides.actual) : std::nullopt;
     }
-    return anyLeft;
+
+    // The number of datums can only tell of one that is redundant in every stage.
+    if (redundant.size() < frames.size())
+        for (const StageIdentifier& stage : redundant)
+            fail(stage, DatumSystemError_t::RedundantDatum);
+    return stages.empty() || !frames.empty();
 }
 
 bool GpsDatumSystem::setBothSides(const StageVector& stages, const Element* nominal, const Element* element,
                                   DatumRequest request, DatumSystemErrors* errors)
 {
-    const auto setAs = [&](NominalState_t state, auto feature) {
+    const auto setAs = [&](NominalState_t state, const DatumSource& side) {
         request.state = state;
-        request.feature = feature;
+        request.source = side;
         return setDatum(stages, request, errors);
     };
-    if (getZObjectType() == ElementCreator::GDAT_NOMINAL_DATUM_SYSTEM)
+    if (isNominal())
         return setAs(NominalState_t::Actual, source(nominal, Side::Nominal));
     if (!sideOf(nominal, Side::Nominal))
         return setAs(NominalState_t::Actual, source(element));
     return setAs(NominalState_t::Nominal, source(nominal, Side::Nominal)) &&
-           setAs(NominalState_t::Comparison, sourceInSenseOf(nominal, element));
+           setAs(NominalState_t::Comparison, source(element));
 }
 
 bool GpsDatumSystem::set1stDatum(const StageVector& stages, const GpsFitInterface2* fit, bool invert,

@@ -70,7 +70,8 @@ StageError KindChecker::objectionTo(const CAD::Element* element) const
 
 bool KindChecker::offers(Zone zone, Modifier modifier) const
 {
-    return _abilities.has(ABILITY_ZONE_PLANAR << unsigned(zone)) &&
+    constexpr std::array zoneAbilities = {ABILITY_ZONE_PLANAR, ABILITY_ZONE_CIRCULAR, ABILITY_ZONE_SPHERICAL};
+    return _abilities.has(zoneAbilities.at(std::size_t(zone))) &&
            (modifier == Modifier::None || _abilities.has(ABILITY_MATERIAL_REQUIREMENT));
 }
 

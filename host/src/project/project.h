@@ -68,7 +68,7 @@ public:
     /// as References. Throws for an argument that cannot be used.
     GApp::CommandParameters parametersFor(const GApp::Command& command, TraitMap arguments) const;
 
-    /// runCommand, with one of the run's stages as the current stage.
+    /// runCommand, within this project.
     bool run(const MCADTool::CalculationCommand& command, const GApp::CommandParameters& parameters);
 
     /// Whether no element but `owner`, which may be null, has this name.
@@ -83,7 +83,9 @@ public:
                                           CADElementInterface::Task_t) const override;
     bool isSystemElement(const Reference& reference) const override;
     StageVector getAllStageIdentifiers() const override;
-    StageIdentifier getActualStageIdentifier() const override { return _current_stage; }
+
+    /// During a run, if the run's elements lack the current stage, the first of its stages that they have.
+    StageIdentifier getActualStageIdentifier() const override;
 
 private:
     void perform(Step& step);
@@ -100,6 +102,7 @@ private:
     QStringList _stage_names;
     QHash<QString, StageIdentifier> _stages_by_name;
     StageIdentifier _current_stage{0};
+    const GApp::CommandParameters* _running = nullptr;
     Prj::ReferenceManager _references;
     std::vector<std::unique_ptr<CAD::Element>> _elements;
     std::deque<Step> _steps;

@@ -2,6 +2,8 @@
 
 #include "project/project.h"
 
+#include "gps/datum_frames.h"
+
 #include <QScopedValueRollback>
 #include <algorithm>
 
@@ -16,14 +18,24 @@ MCADTool::CalculationCommand& commandOf(const Step& step)
     return *command;
 }
 
-/// The elements that the step's arguments name, each with its keywords as they are now.
-std::map<CAD::Element*, Keywords> inputsOf(const Step& step)
+/// The elements that the arguments name, each with its keywords as they are now.
+std::map<CAD::Element*, Keywords> inputsOf(const TraitMap& arguments)
 {
     std::map<CAD::Element*, Keywords> inputs;
-    for (const auto& [name, value] : step.arguments)
+    for (const auto& [name, value] : arguments)
         if (auto* element = dynamic_cast<CAD::Element*>(value.value<Reference>().getReferencedProxyObject()))
             inputs[element] = element->getKeywords();
     return inputs;
+}
+
+bool hasGeometry(const CAD::Element* element, const StageIdentifier& stage)
+{
+    if (const auto* system = dynamic_cast<const CAD::GpsDatumSystem*>(element))
+        return system->frames().actual(stage) != nullptr;
+    for (Fits* fits : {fitsOf(checkedElement(element)), fitsOf(sideOf(element, Side::Nominal))})
+        if (fits && !fits->tryFeature(stage))
+            return false;
+    return true;
 }
 
 void noteNewKeywords(Step& step, CAD::Element* element, const Keywords& before)
@@ -72,7 +84,7 @@ void Project::recalculate(Step& step)
 {
     perform(step);
     for (Step& other : _steps)
-        if (step.element && &other != &step && inputsOf(other).count(step.element) != 0)
+        if (step.element && &other != &step && inputsOf(other.arguments).count(step.element) != 0)
             recalculate(other);
 }
 
@@ -94,7 +106,7 @@ void Project::compute(Step& step)
     const GApp::CommandParameters parameters = parametersFor(command, step.arguments);
     const QString name = requestedName(command, parameters, step.element);
     step.arguments = parameters.getArguments();
-    const auto inputs = inputsOf(step);
+    const auto inputs = inputsOf(step.arguments);
 
     Run& state = parameters.run();
     state.purpose = step.element ? Run::Purpose::Recalculate : Run::Purpose::Create;
@@ -117,11 +129,25 @@ void Project::compute(Step& step)
 
 bool Project::run(const MCADTool::CalculationCommand& command, const GApp::CommandParameters& parameters)
 {
-    // True values are derived in the current stage, so it has to be one that the run computes.
-    const StageVector& stages = parameters.getStages();
-    const bool isInRun = stages.empty() || std::count(stages.begin(), stages.end(), _current_stage) != 0;
-    const QScopedValueRollback restore(_current_stage, isInRun ? _current_stage : stages.front());
+    const QScopedValueRollback running(_running, &parameters);
     return runCommand(command, parameters);
+}
+
+// A command derives the true values of all stages in this one, and takes 0 for what it lacks there.
+StageIdentifier Project::getActualStageIdentifier() const
+{
+    if (!_running)
+        return _current_stage;
+
+    StageVector candidates = _running->getStages();
+    std::stable_partition(candidates.begin(), candidates.end(),
+                          [this](const StageIdentifier& stage) { return stage == _current_stage; });
+    const auto inputs = inputsOf(_running->getArguments());
+    for (const StageIdentifier& stage : candidates)
+        if (std::all_of(inputs.begin(), inputs.end(),
+                        [&](const auto& input) { return hasGeometry(input.first, stage); }))
+            return stage;
+    return _current_stage;
 }
 
 } // namespace Zel::StandIn

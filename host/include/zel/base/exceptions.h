@@ -27,12 +27,7 @@ class ParamError : public Exception
 public:
     static constexpr int NO_CODE = -1;
 
-    ParamError(const QString& text, int code) : Exception(text), _code(code) {}
-
-    int getCode() const { return _code; }
-
-private:
-    int _code;
+    ParamError(const QString& text, int /*code*/) : Exception(text) {}
 };
 
 /// Reports a condition that should have held, as a Qt warning, and returns.

@@ -8,7 +8,7 @@ namespace Zel {
 class Thread : public QThread
 {
 public:
-    enum class LockGui_t { Unlocked = 0, Locked = 1 };
+    enum class LockGui_t { Locked = 1 };
 
     /// The place that made the job becomes its object name. The stand-in's windows wait for every job.
     Thread(LockGui_t, const char* function, const char* file, int line)

@@ -35,6 +35,8 @@ inline constexpr unsigned ABILITY_DATUM_SYSTEM = 0x20;
 inline constexpr unsigned ABILITY_DATUM_DIRECTION = 0x40;
 inline constexpr unsigned ABILITY_TRUE_POSITIONS = 0x80;
 
+inline constexpr unsigned ANGLE_COUNT_BITS = 0x03;
+
 inline constexpr unsigned STANDARD_ASME = 0x01;
 inline constexpr unsigned STANDARD_GEOMETRY = 0x02;
 
@@ -48,7 +50,7 @@ struct Abilities
         return qPopulationCount(features &
                                 (ABILITY_ZONE_PLANAR | ABILITY_ZONE_CIRCULAR | ABILITY_ZONE_SPHERICAL));
     }
-    unsigned angleCount() const { return angles & 3; }
+    unsigned angleCount() const { return angles & ANGLE_COUNT_BITS; }
     bool offersStandards() const { return (standards & (STANDARD_ASME | STANDARD_GEOMETRY)) != 0; }
 
     unsigned features = 0;  ///< ABILITY_ flags

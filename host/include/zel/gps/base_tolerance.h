@@ -59,10 +59,10 @@ public:
 
     /// Each returns whether it took the value. Indices count from 0. A true position other than 0 needs a
     /// datum system that has the plane to measure it from.
-    virtual bool setDatumSystem(const Gps::Traits::DatumSystem& system, unsigned directionIndex);
+    bool setDatumSystem(const Gps::Traits::DatumSystem& system, unsigned directionIndex);
     bool setStandard(Gps::ToleranceStandard_t standard);
     bool setTedAngle(unsigned index, double angle);
-    virtual bool setTedDistance(unsigned index, double distance);
+    bool setTedDistance(unsigned index, double distance);
 
     Gps::ToleranceZoneType_t toleranceZoneType() const;
     unsigned dsDirNum() const;

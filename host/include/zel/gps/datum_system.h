@@ -48,8 +48,8 @@ public:
     ~GpsDatumSystem() override;
 
     /// \name Setting the datums, in order
-    /// The first datum starts anew. A datum that stops no motion is not taken, and the number of datums
-    /// stays. Stages that fail are appended to `errors` and have no frame from then on; the result is
+    /// The first datum starts anew. A datum that stops no motion in any stage is not taken, and the number of
+    /// datums stays. Stages that fail are appended to `errors` and have no frame from then on; the result is
     /// false if none is left. `state` says which side the source is: Actual stands alone, while Nominal
     /// is followed by a second call with Comparison for its actual side. Within `limitAngle` (radians)
     /// a later datum counts as parallel to an earlier one, else as perpendicular.
@@ -87,15 +87,15 @@ public:
                                   bool invert, Method mode, DatumSystemErrors* errors);
     ///@}
 
-    /// The fewest datums that one of `stages` holds; false if none of them has a frame.
-    virtual bool getNumberOfDatums(const StageVector& stages, unsigned* count) const;
+    /// False if none of `stages` has a frame.
+    bool getNumberOfDatums(const StageVector& stages, unsigned* count) const;
 
     /// False if the stage's nominal and actual frame are of different structure.
-    virtual bool equalNominalActualDSCase(const StageIdentifier& stage) const;
+    bool equalNominalActualDSCase(const StageIdentifier& stage) const;
 
     /// False if the stage has no such frame.
-    virtual bool getGenericDS(const StageIdentifier& stage, GenericDS* description) const;
-    virtual bool getNominalGenericDS(const StageIdentifier& stage, GenericDS* description) const;
+    bool getGenericDS(const StageIdentifier& stage, GenericDS* description) const;
+    bool getNominalGenericDS(const StageIdentifier& stage, GenericDS* description) const;
 
     /// \name The structure of the frame
     /// Each is false, or empty, if no stage has a frame.
@@ -106,7 +106,7 @@ public:
 
     /// The planes that true positions are measured from.
     virtual bool getNumberOfPlanes(unsigned* count) const;
-    virtual bool getDoF(DegreesOfFreedom_t* freedom) const;
+    bool getDoF(DegreesOfFreedom_t* freedom) const;
     QString getDoFText() const;
     ///@}
 
@@ -138,6 +138,7 @@ protected:
                           DatumSystemErrors* errors);
 
 private:
+    bool isNominal() const { return getZObjectType() == ElementCreator::GDAT_NOMINAL_DATUM_SYSTEM; }
     bool setBothSides(const StageVector& stages, const Element* nominal, const Element* element,
                       StandIn::DatumRequest request, DatumSystemErrors* errors);
 
