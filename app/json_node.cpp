@@ -26,7 +26,7 @@ void refuseRepeatedKeys(const QString& file, const QByteArray& text)
     for (int offset = 0; offset < text.size(); ++offset) {
         if (text[offset] == '"') {
             const int start = offset++;
-            while (text[offset] != '"')
+            while (offset < text.size() && text[offset] != '"')
                 offset += text[offset] == '\\' ? 2 : 1;
             lastString = text.mid(start, offset - start + 1);
         } else if (text[offset] == '{') {

@@ -63,7 +63,7 @@ void CreateToleranceDialog::setUpToleranceRows()
     _table_item_text = tableItemText();
     _tolerance_retrieve_method_w->setConfigName(CFG_GPS_TOLERANCE_MODE);
     _tolerance_retrieve_method_w->setValue(Source::NoTolerances);
-    _tolerance_retrieve_method_w->setItemText(Source::FromTable, _table_item_text);
+    _tolerance_retrieve_method_w->setItemText(Source::FromTable, _table_item_text); // none is withheld yet
 
     _upper_w->setConfigName(CFG_GPS_TOLERANCE_MAX_GDAT);
     _upper_w->reset();

@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* FUNCTION = "Zel::MCADGps::Tolerance::Dialog::CreateToleranceDialog::updateWidgets";
 
+constexpr double LIMIT_ANGLE = boost::math::double_constants::quarter_pi;
+
 void setAllEnabled(std::initializer_list<QWidget*> widgets, bool enabled)
 {
     for (QWidget* widget : widgets)
@@ -48,8 +50,7 @@ const GpsDatumSystem* temporaryDatumSystem(const Element* datum)
     const StageVector& stages = datum->getStageVector();
     auto system = std::make_unique<CAD::GpsDatumSystemActual>(stages, "temp_ds", /*temporary*/ true);
     CAD::DatumSystemErrors unreported;
-    if (!system->set1stDatumFromElement(stages, datum, /*invert*/ false,
-                                        boost::math::double_constants::quarter_pi, NominalState_t::Actual,
+    if (!system->set1stDatumFromElement(stages, datum, /*invert*/ false, LIMIT_ANGLE, NominalState_t::Actual,
                                         &unreported))
         return nullptr;
     return system.release();

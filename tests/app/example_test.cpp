@@ -85,7 +85,11 @@ TEST_F(Example, EditingAnyResultAndPressingOkChangesNothing)
         const Step& step = project->steps()[index];
         const std::string before = step.element ? describe(*step.element) : "";
 
-        inDialog([&] { EXPECT_TRUE(project->editWithDialog(index)); }, &User::ok);
+        inDialog([&] { EXPECT_TRUE(project->editWithDialog(index)); },
+                 [](User& user) {
+                     EXPECT_FALSE(user.text("status").contains("cannot show"));
+                     user.ok();
+                 });
         EXPECT_EQ(step.element ? describe(*step.element) : "", before);
         EXPECT_EQ(App::jsonReport(*project), report) << "after step " << index;
     }

@@ -25,8 +25,12 @@ TEST(HostSpin, KeepsItsExactValueUntilTheUserEditsIt)
         return spin.value();
     };
     EXPECT_EQ(enter("-1,23456"), -1.23456);
-    EXPECT_EQ(enter("101"), -1.23456);
+    EXPECT_EQ(enter("-"), -1.23456);
     EXPECT_EQ(spin.text(), "-1.235");
+
+    // A key that would make nonsense is not taken, so the field never shows other than its value.
+    EXPECT_EQ(enter("101"), 10);
+    EXPECT_EQ(enter("0.0.5x"), 0.05);
 }
 
 TEST_F(HostDialog, EachChangeLeadsToOnePreview)
@@ -59,6 +63,41 @@ TEST_F(HostDialog, EachChangeLeadsToOnePreview)
                  user.choose("_fit_elem_w", "Pin");
                  EXPECT_EQ(counting.previews, 4);
              });
+}
+
+TEST_F(HostDialog, SaysWhichStoredArgumentsItCannotKeep)
+{
+    addDimension("Ball size", "Ball", 10, -0.1, 0.1);
+    const TraitMap ball = with(borePosition, {{"gdat_element", "Ball"},
+                                              {"zone_type", "spherical"},
+                                              {"true_position_1", -40},
+                                              {"true_position_2", -30},
+                                              {"true_position_3", -50},
+                                              {"stages", QStringList{"2"}}});
+    execute("position", ball);
+    editLast([](User& user) { EXPECT_EQ(user.text("status"), "2: 0.0000 mm"); });
+
+    execute("position", with(ball, {{"material_requirement", "mmr"}, {"dimension_element", "Ball size"}}));
+    editLast([](User& user) {
+        EXPECT_TRUE(user.text("status").endsWith("not keep: dimension_element, material_requirement"));
+    });
+}
+
+TEST_F(HostDialog, TheStageInViewDoesNotChangeWhatWasDerived)
+{
+    const MeasuredPoints rising = {{FIRST, std::make_shared<Points>(1, Vector(0, 0, 5))},
+                                   {SECOND, std::make_shared<Points>(1, Vector(0, 0, 5.5))}};
+    project.add(makeFittingElement(stages, "Mark", {{Shape::Point, nullptr}, rising}));
+    execute("position", {{"gdat_element", "Mark"},
+                         {"zone_type", "planar"},
+                         {"datum_system", "A|B|C"},
+                         {"datum_direction", 1}});
+
+    project.setCurrentStage(SECOND);
+    project.edit(0, project.steps()[0].arguments);
+    EXPECT_NEAR(valueOf(last(), SECOND), 1, 1e-9);
+    editLast(&User::ok);
+    EXPECT_NEAR(valueOf(last(), SECOND), 1, 1e-9);
 }
 
 TEST_F(HostDialog, TheNameMustBeFreeAndCancelChangesNothing)

@@ -116,6 +116,11 @@ TEST_F(ChangeRate, TheDialogShowsOnlyTheLatestPreviewsRate)
         user.ok();
     });
     EXPECT_THAT(keywords(), ElementsAre("1 GDAT_CHANGE_RATE_25=0.002"));
+
+    // A keyword that two steps ask for stays when one of them changes.
+    rateOf("Profile", 25);
+    project.edit(project.steps().size() - 2, with(last().arguments, {{"range_size_draft", 50}}));
+    EXPECT_THAT(keywords(), ElementsAre("1 GDAT_CHANGE_RATE_25=0.002", "1 GDAT_CHANGE_RATE_50=0.001"));
 }
 
 } // namespace

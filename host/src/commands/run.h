@@ -25,6 +25,7 @@ struct Run
     Purpose purpose = Purpose::Create;
     StageObject* element = nullptr;                    ///< that is recalculated, or edited in a dialog
     MCADTool::TemporarySupport* temporaries = nullptr; ///< of a preview's dialog
+    StageIdentifier currentStage;                      ///< when the command was first given
     Trait internalResult;
     bool needsAlwaysValidObject = false;
 

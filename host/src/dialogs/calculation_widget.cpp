@@ -144,8 +144,11 @@ void CalculationWidget::start()
         }
         initBeforeInitialCalculation();
     });
-    if (restored)
-        update();
+    if (!restored)
+        return;
+    update();
+    if (_stored)
+        guarded([this] { warnOfLostArguments(); });
 }
 
 void CalculationWidget::update()
@@ -172,16 +175,31 @@ bool CalculationWidget::guarded(const std::function<void()>& work)
     }
 }
 
-void CalculationWidget::takeParametersFromWidgets()
+TraitMap CalculationWidget::argumentsFromWidgets()
 {
     GApp::CommandParameters fromWidgets;
     fillParamsFromWidgets(&fromWidgets);
     if (_stored)
         StandIn::carryOver(_command, _stored->getArguments(), fromWidgets.getArguments());
+    return fromWidgets.getArguments();
+}
 
-    _parameters = currentProject().parametersFor(_command, fromWidgets.getArguments());
-    _parameters.run().element = _stored ? _stored->run().element : nullptr;
-    _parameters.run().internalResult = _internal_result;
+void CalculationWidget::takeParametersFromWidgets()
+{
+    _parameters = currentProject().parametersFor(_command, argumentsFromWidgets());
+    StandIn::Run& run = _parameters.run();
+    run.element = _stored ? _stored->run().element : nullptr;
+    run.currentStage = _stored ? _stored->run().currentStage : commandInterface().getActualStageIdentifier();
+    run.internalResult = _internal_result;
+}
+
+/// Named arguments can ask for more than the widgets offer.
+void CalculationWidget::warnOfLostArguments()
+{
+    const QStringList lost = StandIn::lostArguments(_stored->getArguments(), argumentsFromWidgets());
+    if (!lost.isEmpty())
+        _warning = "\nThis dialog cannot show, and OK would not keep: " + lost.join(", ");
+    showStatus();
 }
 
 void CalculationWidget::setStatus(const QString& text, bool acceptable)
@@ -196,7 +214,7 @@ void CalculationWidget::showStatus()
     const ZObject* owner = getEditedElement().getReferencedProxyObject();
     const bool nameTaken =
         _name_w && Project::current() && !currentProject().isFreeName(_name_w->text(), owner);
-    _status_w->setText(nameTaken ? "Another element has this name." : _status);
+    _status_w->setText(nameTaken ? "Another element has this name." : _status + _warning);
     _ok_w->setEnabled(_acceptable && !nameTaken);
 }
 

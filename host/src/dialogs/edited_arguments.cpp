@@ -15,11 +15,23 @@ bool isCommon(const QString& name, const Trait& value)
            value.userType() == qMetaTypeId<MCADCmd::Traits::StageList>();
 }
 
+const ZObject* objectOf(const Trait& value)
+{
+    return value.value<Reference>().getReferencedProxyObject();
+}
+
+/// The name, the tolerance and the stages count as 0 on both sides: they always pass through.
+bool isKept(const Trait& stored, const Trait& now)
+{
+    if (stored.userType() == qMetaTypeId<Reference>())
+        return objectOf(stored) == objectOf(now);
+    if (const Parse::Creator asText = valueType(stored.userType()).createParam)
+        return asText(stored) == asText(now);
+    return stored.toDouble() == now.toDouble();
+}
+
 bool isDetailOfKeptElement(const QString& name, const TraitMap& stored, const TraitMap& fromWidgets)
 {
-    const auto objectOf = [](const Trait& value) {
-        return value.value<Reference>().getReferencedProxyObject();
-    };
     return std::any_of(fromWidgets.begin(), fromWidgets.end(), [&](const auto& argument) {
         const auto& [key, value] = argument;
         return name.startsWith(key + '_') && stored.count(key) != 0 &&
@@ -43,6 +55,15 @@ void carryOver(const GApp::Command& command, const TraitMap& stored, TraitMap& f
         if (declarationOf(command, name) ? isCommon(name, value)
                                          : isDetailOfKeptElement(name, stored, fromWidgets))
             fromWidgets.emplace(name, value);
+}
+
+QStringList lostArguments(const TraitMap& stored, const TraitMap& fromWidgets)
+{
+    QStringList names;
+    for (const auto& [name, value] : stored)
+        if (!isKept(value, fromWidgets.count(name) != 0 ? fromWidgets.at(name) : Trait()))
+            names << name;
+    return names;
 }
 
 } // namespace Zel::StandIn

@@ -45,8 +45,6 @@ const ErrorEntry& mostTelling(const std::vector<ErrorEntry>& errors, const Stage
 void PreviewDialog::valueChanged()
 {
     _previewed = false;
-    tempSetValid(RESULT_ID, false);
-
     const bool complete = calculateAdditionalPreview();
     _previewed = complete && runPreview();
     tempSetVisible(RESULT_ID, _previewed);
@@ -72,9 +70,7 @@ void PreviewDialog::updateScalarTolerances()
     unlessBlocked([this] {
         if (!_previewed || !previewedElement())
             return;
-        GApp::CommandParameters fromWidgets;
-        fillParamsFromWidgets(&fromWidgets);
-        parameters().getArguments()[Argument::TOLERANCES] = fromWidgets.getArgument(Argument::TOLERANCES);
+        parameters().getArguments()[Argument::TOLERANCES] = argumentsFromWidgets()[Argument::TOLERANCES];
         CalculationCommand::setTolerance(previewedElement(), parameters());
         showOutcome();
     });
@@ -82,7 +78,10 @@ void PreviewDialog::updateScalarTolerances()
 
 void PreviewDialog::showOutcome()
 {
-    const StageIdentifier stage = commandInterface().getActualStageIdentifier();
+    const StageVector& stages = parameters().getStages();
+    const StageIdentifier current = commandInterface().getActualStageIdentifier();
+    const StageIdentifier stage =
+        std::count(stages.begin(), stages.end(), current) != 0 ? current : stages.front();
     const std::vector<ErrorEntry>& errors = parameters().run().errors;
 
     QStringList lines;

@@ -19,7 +19,8 @@ struct Step
 
     QString command;
     TraitMap arguments;
-    CAD::Element* element = nullptr; ///< its result, if it has made one
+    StageIdentifier currentStage = {}; ///< when it was first run: what it derives does not follow the view
+    CAD::Element* element = nullptr;   ///< its result, if it has made one
     std::vector<KeywordPlace> keywords = {};
     std::vector<ErrorEntry> errors = {};
 };
@@ -84,7 +85,7 @@ public:
     bool isSystemElement(const Reference& reference) const override;
     StageVector getAllStageIdentifiers() const override;
 
-    /// During a run, if the run's elements lack the current stage, the first of its stages that they have.
+    /// During a run, that run's current stage; if its elements lack that, the first one that they have.
     StageIdentifier getActualStageIdentifier() const override;
 
 private:

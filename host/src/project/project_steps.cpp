@@ -58,7 +58,7 @@ void withdrawKeywords(Step& step)
 
 const Step& Project::execute(const QString& command, const TraitMap& arguments)
 {
-    Step& step = _steps.emplace_back(Step{command, arguments});
+    Step& step = _steps.emplace_back(Step{command, arguments, _current_stage});
     perform(step);
     return step;
 }
@@ -67,6 +67,13 @@ void Project::edit(std::size_t step, const TraitMap& arguments)
 {
     _steps.at(step).arguments = arguments;
     recalculate(_steps[step]);
+
+    // A keyword that the step has withdrawn may be another step's as well.
+    if (!_steps[step].element)
+        for (Step& other : _steps)
+            if (const GApp::Command* command = findCommand(other.command);
+                command && !command->getMetaInfo().createsElement)
+                perform(other);
 }
 
 bool Project::editWithDialog(std::size_t step)
@@ -74,6 +81,7 @@ bool Project::editWithDialog(std::size_t step)
     MCADTool::CalculationCommand& command = commandOf(_steps.at(step));
     GApp::CommandParameters parameters = parametersFor(command, _steps[step].arguments);
     parameters.run().element = _steps[step].element;
+    parameters.run().currentStage = _steps[step].currentStage;
     if (!command.modifyWithDialog(&parameters))
         return false;
     edit(step, parameters.getArguments());
@@ -111,6 +119,7 @@ void Project::compute(Step& step)
     Run& state = parameters.run();
     state.purpose = step.element ? Run::Purpose::Recalculate : Run::Purpose::Create;
     state.element = step.element;
+    state.currentStage = step.currentStage;
     const bool succeeded = run(command, parameters);
     step.errors = state.errors;
 
@@ -139,15 +148,16 @@ StageIdentifier Project::getActualStageIdentifier() const
     if (!_running)
         return _current_stage;
 
+    const StageIdentifier wanted = _running->run().currentStage;
     StageVector candidates = _running->getStages();
     std::stable_partition(candidates.begin(), candidates.end(),
-                          [this](const StageIdentifier& stage) { return stage == _current_stage; });
+                          [&](const StageIdentifier& stage) { return stage == wanted; });
     const auto inputs = inputsOf(_running->getArguments());
     for (const StageIdentifier& stage : candidates)
         if (std::all_of(inputs.begin(), inputs.end(),
                         [&](const auto& input) { return hasGeometry(input.first, stage); }))
             return stage;
-    return _current_stage;
+    return wanted;
 }
 
 } // namespace Zel::StandIn

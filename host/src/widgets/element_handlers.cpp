@@ -89,12 +89,6 @@ void ElementWidgetHandler::setFromTrait(const Trait& value)
     selectDataIndexByReference(value.value<Reference>());
 }
 
-Trait ToleranceDSWidgetHandler::getTrait() const
-{
-    return selectedEntry().kind == ValueSupplierData::FreeDefined ? Trait(true)
-                                                                  : ElementWidgetHandler::getTrait();
-}
-
 void ToleranceDSWidgetHandler::setFromTrait(const Trait& value)
 {
     if (value.userType() == QMetaType::Bool && value.toBool())

@@ -12,9 +12,9 @@ using Category = ProjectElementReference::Category_t;
 
 void ElementValueSupplier::refresh()
 {
-    _data = {{{}, 1, ValueSupplierData::NotDefined, _use_default_text ? "(none)" : _not_defined_text}};
+    _data = {{ValueSupplierData::NotDefined, _use_default_text ? "(none)" : _not_defined_text}};
     if (const QString text = freeDefinedText(); !text.isEmpty())
-        _data.push_back({{}, 1, ValueSupplierData::FreeDefined, text});
+        _data.push_back({ValueSupplierData::FreeDefined, text});
     if (!Project::current())
         return;
 
@@ -28,7 +28,7 @@ void ElementValueSupplier::refresh()
             listsActualValues() && element->getNominalState() == NominalState_t::Comparison;
         const Reference reference(
             element->getReference(asActualValues ? Category::ActualValues : Category::Object));
-        _data.push_back({reference, 1, ValueSupplierData::Element, element->getName()});
+        _data.push_back({ValueSupplierData::Element, element->getName(), reference});
     }
 }
 

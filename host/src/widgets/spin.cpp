@@ -56,12 +56,19 @@ QAbstractSpinBox::StepEnabled Zel_BaseSpin::stepEnabled() const
 
 QValidator::State Zel_BaseSpin::validate(QString& text, int&) const
 {
-    if (parse(text))
+    // Half a number, or half the unit, may be on its way in or out.
+    const QRegularExpression partial(R"(^\s*[-+]?\d*[.,]?\d*[\s)" + QRegularExpression::escape(_unit.suffix) +
+                                     "]*$");
+    if (!text.contains(partial))
+        return QValidator::Invalid;
+
+    const auto typed = parse(text);
+    if (typed && isInRange(*typed))
         return QValidator::Acceptable;
 
-    // Half a number, or half the unit, may be on its way in or out.
-    const QRegularExpression foreign("[^-+.,0-9" + QRegularExpression::escape(_unit.suffix) + ']');
-    return text.contains(foreign) ? QValidator::Invalid : QValidator::Intermediate;
+    // More digits only take such a number further out of range.
+    const bool hopeless = typed && (*typed > std::max(_maximum, 0.0) || *typed < std::min(_minimum, 0.0));
+    return hopeless ? QValidator::Invalid : QValidator::Intermediate;
 }
 
 QSize Zel_BaseSpin::sizeHint() const
@@ -79,20 +86,19 @@ void Zel_BaseSpin::showValue()
     _typed_in = false;
 }
 
-/// Nothing for a number out of range. A comma counts as a decimal point.
+/// A comma counts as a decimal point.
 std::optional<double> Zel_BaseSpin::parse(QString text) const
 {
     bool isNumber = false;
-    const double shown = text.remove(QString(_unit.suffix).trimmed()).replace(',', '.').toDouble(&isNumber);
-    const double value = shown / _unit.displayFactor;
-    return isNumber && value >= _minimum && value <= _maximum ? std::optional(value) : std::nullopt;
+    const double shown = text.replace(',', '.').remove(QRegularExpression("[^-+.0-9]")).toDouble(&isNumber);
+    return isNumber ? std::optional(shown / _unit.displayFactor) : std::nullopt;
 }
 
 void Zel_BaseSpin::takeTypedValue()
 {
     if (!_typed_in)
         return;
-    if (const auto typed = parse(text()))
+    if (const auto typed = parse(text()); typed && isInRange(*typed))
         change(*typed);
 }
 

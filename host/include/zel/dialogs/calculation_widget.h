@@ -89,6 +89,7 @@ protected:
     // For the host's own dialog classes
     const CalculationCommand& command() const { return _command; }
     void addNameField(const QString& placeholder);
+    TraitMap argumentsFromWidgets();
     void takeParametersFromWidgets();
     void setStatus(const QString& text, bool acceptable);
     void unlessBlocked(const std::function<void()>& work);
@@ -101,6 +102,7 @@ private:
     void start();
     void waitUntilClosed();
     bool guarded(const std::function<void()>& work);
+    void warnOfLostArguments();
     void showStatus();
     TraitMap acceptedArguments() const;
 
@@ -116,6 +118,7 @@ private:
     bool _accepted = false;
     bool _acceptable = false;
     QString _status;
+    QString _warning;
 
     QWidget* _parameter_widget;
     QLineEdit* _name_w = nullptr;

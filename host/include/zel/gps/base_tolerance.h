@@ -58,7 +58,7 @@ public:
     void setToleranceZoneModifier(Gps::ToleranceZoneModifier_t modifier);
 
     /// Each returns whether it took the value. Indices count from 0. A true position other than 0 needs a
-    /// datum system that has the plane to measure it from.
+    /// datum system that has the plane to measure it from; one along the zone does not move it.
     bool setDatumSystem(const Gps::Traits::DatumSystem& system, unsigned directionIndex);
     bool setStandard(Gps::ToleranceStandard_t standard);
     bool setTedAngle(unsigned index, double angle);

@@ -63,17 +63,16 @@ class ElementWidgetHandler : public AbstractWidgetHandler
 public:
     using AbstractWidgetHandler::AbstractWidgetHandler;
 
-    virtual Trait getTrait() const;
+    Trait getTrait() const;
     virtual void setFromTrait(const Trait& value);
 };
 
-/// The same, where the value true stands for the free-defined entry.
+/// The same, where the value true selects the free-defined entry.
 class ToleranceDSWidgetHandler : public ElementWidgetHandler
 {
 public:
     using ElementWidgetHandler::ElementWidgetHandler;
 
-    Trait getTrait() const override;
     void setFromTrait(const Trait& value) override;
 };
 

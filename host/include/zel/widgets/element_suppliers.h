@@ -9,10 +9,10 @@ struct ValueSupplierData
 {
     enum Kind { NotDefined, FreeDefined, Element };
 
-    Reference reference; ///< empty unless it is an element
-    int mark = 1;        ///< not 0 for an entry that can be chosen, as all of the stand-in's can
     Kind kind = NotDefined;
-    QString text;
+    QString text = {};
+    Reference reference = {}; ///< empty unless it is an element
+    int mark = 1;             ///< not 0 for an entry that can be chosen, as all of the stand-in's can
 };
 
 /// Lists "not defined", then a free-defined entry if there is one, then the project's suitable elements.

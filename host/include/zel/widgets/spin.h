@@ -42,6 +42,7 @@ protected:
 
 private:
     std::optional<double> parse(QString text) const;
+    bool isInRange(double value) const { return _minimum <= value && value <= _maximum; }
     void takeTypedValue();
     void change(double value);
 
