@@ -185,7 +185,7 @@ void CreateToleranceDialog::updateMaterialRequirement(const Element* gdat, const
             !_zone_type_selectable || _zone_type_w->currentText() == zoneTypeTexts.at(int(zone));
         return inForce && isApplicable(zone, Modifier::Mmr, gdat, system);
     };
-    const QString none = zoneModifierTexts.at(ToleranceZoneModifier::None);
+    const QString& none = zoneModifierTexts.at(ToleranceZoneModifier::None);
     offer(_zone_mod_w, allowsOne(ZoneType::Planar) || allowsOne(ZoneType::Circular) ? zoneModifierTexts
                                                                                     : QStringList(none));
     if (_zone_mod_w->currentText() != none) {

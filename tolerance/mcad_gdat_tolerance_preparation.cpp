@@ -137,7 +137,7 @@ private:
             datum = actual;
 
         const bool usesNominalFrame = isProfile(_kind) || _kind == GDAT_ANGULARITY || _kind == GDAT_POSITION;
-        if (usesNominalFrame && comparedElement(comparison, Side::Nominal)) {
+        if (comparison && usesNominalFrame && comparedElement(comparison, Side::Nominal)) {
             const CAD::Element* carrier = comparison->getComparisonElement();
             prepareAsOnlyDatum(carrier->getProjectElementInterface()->getNominalElementReference(carrier));
         }
