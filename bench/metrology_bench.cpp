@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <random>
 
@@ -66,23 +68,29 @@ Mesh meshOf(Surface surface, std::size_t columns, std::size_t rows)
     return {vertices, triangles};
 }
 
+/// The heap keeps a small job's memory for its next run, but hands a large one's back to the system. Sizes
+/// compare fairly only if both have to fetch fresh pages.
+enum class Heap { AsLeft, Fresh };
+
 template <typename Job>
-double secondsOf(const Job& job)
+double secondsOf(const Job& job, Heap heap)
 {
+    if (heap == Heap::Fresh)
+        malloc_trim(0);
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(job());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 template <typename Job, typename Baseline>
-void compare(benchmark::State& state, double limit, const Job& job, const Baseline& baseline)
+void compare(benchmark::State& state, double limit, Heap heap, const Job& job, const Baseline& baseline)
 {
     double jobSeconds = 0, baselineSeconds = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const double seconds = secondsOf(job);
+        const double seconds = secondsOf(job, heap);
         state.SetIterationTime(seconds);
         jobSeconds += seconds;
-        baselineSeconds += secondsOf(baseline);
+        baselineSeconds += secondsOf(baseline, heap);
     }
     state.counters["ratio"] = jobSeconds / baselineSeconds;
     state.counters["limit"] = limit;
@@ -98,7 +106,8 @@ void zoneOverFit(benchmark::State& state, Shape shape, Surface surface)
     const Measurement measurement{shape, scan(surface, MILLION)};
     const Feature feature = fit(measurement);
     compare(
-        state, ZONE_OVER_FIT, [&] { return formOf(feature); }, [&] { return fit(measurement).centre.x(); });
+        state, ZONE_OVER_FIT, Heap::AsLeft, [&] { return formOf(feature); },
+        [&] { return fit(measurement).centre.x(); });
 }
 
 /// Compares `check` of a million points with that of a tenth of them.
@@ -107,7 +116,7 @@ void tenfold(benchmark::State& state, Surface surface, const Check& check)
 {
     const auto many = scan(surface, MILLION), few = scan(surface, MILLION / 10);
     compare(
-        state, TENFOLD_POINTS, [&] { return check(many); }, [&] { return check(few); });
+        state, TENFOLD_POINTS, Heap::Fresh, [&] { return check(many); }, [&] { return check(few); });
 }
 
 void tenfoldForm(benchmark::State& state, Shape shape, Surface surface)

@@ -6,25 +6,55 @@
 
 #include <boost/iterator/function_output_iterator.hpp>
 
+#include <algorithm>
+#include <limits>
+
 namespace Metrology {
 namespace {
 
 using Sample = std::pair<Vector, double>;
 using Tree = SearchTree<Sample, 32>;
 
-/// The highest less the lowest deviation within `radius` of `centre`.
-double rangeAround(const Sample& centre, double radius, const Tree& tree)
+/// The highest less the lowest deviation within `radius` of any place in `box`.
+double rangeAround(const Eigen::AlignedBox3d& box, double radius, const Tree& tree)
 {
-    double lowest = centre.second, highest = centre.second;
+    double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
     const auto visit = [&](const Sample& sample) {
-        if ((sample.first - centre.first).squaredNorm() <= radius * radius) {
+        const Vector nearest = sample.first.cwiseMax(box.min()).cwiseMin(box.max());
+        if ((sample.first - nearest).squaredNorm() <= radius * radius) {
             lowest = std::min(lowest, sample.second);
             highest = std::max(highest, sample.second);
         }
     };
-    const Box around(centre.first.array() - radius, centre.first.array() + radius);
+    const Box around(box.min().array() - radius, box.max().array() + radius);
     tree.query(boost::geometry::index::intersects(around), boost::make_function_output_iterator(visit));
     return highest - lowest;
+}
+
+/// The largest range around any sample. Samples that follow each other in the tree lie close together, so
+/// one query can show that a whole run of them beats no range found so far. Runs grow while that succeeds.
+double largestRange(std::vector<Sample> samples, double radius)
+{
+    const Tree tree(samples);
+    std::copy(tree.begin(), tree.end(), samples.begin());
+
+    double largest = 0;
+    for (std::size_t first = 0, count = 1; first < samples.size();) {
+        count = std::min(count, samples.size() - first);
+        Eigen::AlignedBox3d run;
+        for (std::size_t index = first; index < first + count; ++index)
+            run.extend(samples[index].first);
+
+        const double range = rangeAround(run, radius, tree);
+        if (range > largest && count > 1) {
+            count /= 2;
+        } else {
+            largest = std::max(largest, range);
+            first += count;
+            count *= 2;
+        }
+    }
+    return largest;
 }
 
 } // namespace
@@ -40,13 +70,7 @@ double changeRate(const Points& points, const std::vector<double>& deviations, d
         require(std::isfinite(deviations[index]), Error::Reason::Degenerate, "A deviation is not a number.");
         samples.emplace_back(points[index], deviations[index]);
     }
-
-    // In the tree's own order, one query finds in the cache what the last has read.
-    const Tree tree(samples);
-    double range = 0;
-    for (const Sample& centre : tree)
-        range = std::max(range, rangeAround(centre, radius, tree));
-    return range / (2 * radius);
+    return largestRange(std::move(samples), radius) / (2 * radius);
 }
 
 } // namespace Metrology

@@ -12,7 +12,7 @@ struct Deviations
 };
 
 /// The largest, over all points, of (highest − lowest deviation within `radius` of it) / (2 `radius`).
-/// A radius that is not positive is `Undefined`. The time grows with points × neighbours.
+/// A radius that is not positive is `Undefined`. The time grows at worst with points × neighbours.
 double changeRate(const Points& points, const std::vector<double>& deviations, double radius);
 
 } // namespace Metrology

@@ -21,7 +21,7 @@ Feature envelope(const Feature& feature, Envelope which, const Matrix& turns)
     const Flat core(circle ? Shape::Line : feature.shape, feature.centre, feature.direction);
     const Aim aim = feature.inner == (which == Envelope::Mating) ? Aim::Clearance : Aim::Reach;
     const Freedom freedom = isCentred(feature.shape) ? shiftsOnly() : Freedom{Matrix::Identity(), turns};
-    const Placement placement = smallestZone(measuredPoints(feature), core, aim, freedom);
+    const Placement placement = bestZoneNearby(measuredPoints(feature), core, aim, freedom);
 
     const Motion back = placement.pose.inverse();
     Feature result = feature;

@@ -15,10 +15,9 @@ double zoneAbout(Shape shape, const Vector& point, const Vector& direction, cons
 {
     const auto points = tolerancedPoints(feature, standard);
     const Flat ideal(shape, point, direction);
-    Motion start = Motion::Identity();
     if (frame.turnsInPlace())
-        start = searchStart(*points, ideal, point, frame.freedom(), start);
-    return smallestZone(*points, ideal, Aim::Reach, frame.freedom(), start).size;
+        return leastReach(*points, ideal, point, frame.freedom());
+    return smallestZone(*points, ideal, Aim::Reach, frame.freedom()).size;
 }
 
 double planarZone(const Vector& point, const Vector& normal, const Feature& feature, const DatumFrame& frame,

@@ -2,7 +2,6 @@
 
 #include "metrology/alignment.h"
 #include "metrology/error.h"
-#include "metrology/moves.h"
 #include "metrology/point_cloud.h"
 #include "metrology/smallest_zone.h"
 
@@ -13,11 +12,6 @@ constexpr std::size_t SAMPLE_SIZE = 64;
 
 /// Points lie on the nominal geometry while they are within this part of their own spread from it.
 constexpr double NEARBY = 0.05;
-
-/// A second try starts this many zone widths aside, and counts if it gains more than `SAME_SIZE`.
-constexpr double PUSH = 8;
-constexpr double SAME_SIZE = 1e-8;
-constexpr std::size_t MOST_POINTS_TO_PUSH = 2000;
 
 /// One less the cosine of an angle that is only rounding.
 constexpr double SAME_DIRECTION = 1e-6;
@@ -48,32 +42,13 @@ bool liesOn(const Mesh& mesh, const Points& points, const Motion& pose)
     return smallestZone(sample, mesh, Aim::Reach, noFreedom(), pose).size / 2 <= NEARBY * spread;
 }
 
-/// Points that slide over facets find several shallow minima, so try again from either side of the best.
-Placement bestNearby(const Points& points, const Mesh& mesh, const Freedom& freedom, Placement best)
-{
-    const Moves moves(freedom, false, points, best.pose);
-    for (int unknown = 0; unknown < OFFSET; ++unknown) {
-        for (const double push : {-PUSH, PUSH}) {
-            const Motion aside = moves.motion(push * best.size * Unknowns::Unit(unknown));
-            if (aside.matrix().isIdentity())
-                continue;
-            Placement other = smallestZone(points, mesh, Aim::Reach, freedom, aside * best.pose);
-            if (other.size < best.size - SAME_SIZE)
-                best = std::move(other);
-        }
-    }
-    return best;
-}
-
 /// A frame that turns in place says nothing of how the part is turned, even if the points seem to fit.
 Deviations profile(const Points& points, const Mesh& mesh, const Freedom& freedom, bool turnsInPlace,
                    Motion start)
 {
     if (freedom.count() > 0 && (turnsInPlace || !liesOn(mesh, points, start)))
         start = searchStart(points, mesh, mesh.centre(), freedom, start);
-    Placement zone = smallestZone(points, mesh, Aim::Reach, freedom, start);
-    if (points.size() <= MOST_POINTS_TO_PUSH)
-        zone = bestNearby(points, mesh, freedom, std::move(zone));
+    Placement zone = bestZoneNearby(points, mesh, Aim::Reach, freedom, start);
     return {zone.size, std::move(zone.distances)};
 }
 

@@ -24,11 +24,28 @@ constexpr std::size_t WORKING_BATCH = 12;
 constexpr std::size_t MOST_TANGENTS = 48;
 
 constexpr int MOST_ROUNDS = 100;
-constexpr int MOST_STEPS = 1000;
+constexpr std::size_t MOST_STEPS = 1000;
+
+/// A few points may have to creep along a curved valley. Their steps are cheap, so a search may take this
+/// many more, divided by the number of points.
+constexpr std::size_t SPARE_STEPS = 200'000;
 
 /// The part of its promised gain that a step must keep for the bound to grow, or not to shrink.
 constexpr double TRUSTED = 0.5;
 constexpr double DISTRUSTED = 0.1;
+
+/// The first step moves the points by no more than this part of their radius. A long one could leap from
+/// the nearest optimum to another, such as a slab that lies across its walls.
+constexpr double FIRST_BOUND = 0.005;
+
+/// A second try starts and must end within this multiple of the points' scatter, or an envelope could slip
+/// out between them. It is pushed aside by no more than a part of their radius.
+constexpr double NEARBY = 16;
+constexpr double LONGEST_PUSH = 0.05;
+constexpr std::size_t MOST_POINTS_TO_PUSH = 2000;
+
+/// A second try must gain this many millimetres, so that a near tie leaves an axis next to the fitted one.
+constexpr double CLEAR_GAIN = 5e-7;
 
 constexpr double INFINITE = std::numeric_limits<double>::infinity();
 
@@ -95,7 +112,8 @@ class Descent
 public:
     Descent(const Points& points, const Objective& objective, const Freedom& freedom, const Motion& start)
         : _points(points), _objective(objective), _moves(freedom, objective.aim == Aim::Width, points, start),
-          _best(objective.measure(points, start)), _bound(_best.size / 2)
+          _best(objective.measure(points, start)),
+          _bound(std::min(_best.size / 2, FIRST_BOUND * _moves.radius()))
     {
         const auto worst = objective.worst(_best.distances, _best.middle, -INFINITE, WORKING_BATCH);
         _working.insert(worst.begin(), worst.end());
@@ -103,7 +121,7 @@ public:
 
     Placement run()
     {
-        for (int count = 0; count < MOST_STEPS; ++count) {
+        for (std::size_t count = 0; count < MOST_STEPS + SPARE_STEPS / _points.size(); ++count) {
             // A clearance much wider than the points are has escaped from between them.
             require(_objective.aim != Aim::Clearance || _best.size < 3 * _moves.radius(),
                     Error::Reason::Degenerate, "The points do not surround the element.");
@@ -199,6 +217,15 @@ private:
     std::deque<Tangent> _tangents;
 };
 
+/// The largest less the smallest unsigned distance.
+double scatterOf(const Placement& placement)
+{
+    const auto [nearest, farthest] =
+        std::minmax_element(placement.distances.begin(), placement.distances.end(),
+                            [](double a, double b) { return std::abs(a) < std::abs(b); });
+    return std::abs(*farthest) - std::abs(*nearest);
+}
+
 } // namespace
 
 Placement smallestZone(const Points& points, const Target& target, Aim aim, const Freedom& freedom,
@@ -222,6 +249,35 @@ Placement smallestZone(const Points& points, const Target& target, Aim aim, cons
             shortlist.push_back(points[index]);
     }
     throw Error(Error::Reason::NoConvergence, "The smallest zone was not found.");
+}
+
+Placement bestZoneNearby(const Points& points, const Target& target, Aim aim, const Freedom& freedom,
+                         const Motion& start)
+{
+    Placement best = smallestZone(points, target, aim, freedom, start);
+    if (points.size() > MOST_POINTS_TO_PUSH)
+        return best;
+
+    const Objective objective{target, aim};
+    const Moves moves(freedom, false, points, best.pose);
+    const double nearby = NEARBY * scatterOf(best);
+    const double push = std::min(nearby, LONGEST_PUSH * moves.radius());
+    for (int unknown = 0; unknown < OFFSET; ++unknown) {
+        for (const double side : {-push, push}) {
+            const Motion aside = moves.motion(side * Unknowns::Unit(unknown));
+            if (aside.matrix().isIdentity())
+                continue;
+            try {
+                Placement other = Descent(points, objective, freedom, aside * best.pose).run();
+                if (objective.largestExcess(other) < objective.largestExcess(best) - CLEAR_GAIN &&
+                    scatterOf(other) <= nearby)
+                    best = std::move(other);
+            } catch (const Error&) {
+                // A try that goes astray takes nothing from the optimum at hand.
+            }
+        }
+    }
+    return best;
 }
 
 } // namespace Metrology

@@ -26,4 +26,9 @@ struct Placement
 Placement smallestZone(const Points& points, const Target& target, Aim aim, const Freedom& freedom,
                        const Motion& start = Motion::Identity());
 
+/// The same where several shallow optima lie close together, as facets and envelopes make them: it tries
+/// again from either side of its result. Only a dense scan, whose optima differ little, is solved once.
+Placement bestZoneNearby(const Points& points, const Target& target, Aim aim, const Freedom& freedom,
+                         const Motion& start = Motion::Identity());
+
 } // namespace Metrology

@@ -16,7 +16,7 @@ Points lobes(double height)
 
 TEST(Envelope, BonusIsTheWayFromTheEnvelopeToItsMaterialLimit)
 {
-    const Points caps = {5.03 * Z, -5.03 * Z};
+    const Points caps = {5.01 * Z, -5.01 * Z};
     const Points walls = grid(ORIGIN, 40 * X, 40 * Y) + grid(10.02 * Z, 40 * X, 40 * Y) +
                          grid({-5, -5, 10.08}, 50 * X, 50 * Y);
     const std::pair<Shape, Points> parts[] = {{Shape::Circle, lobes(0)},
@@ -49,6 +49,26 @@ TEST(Envelope, AQuarterArcHasNone)
     const Feature arc = measured(Shape::Cylinder, tube(ORIGIN, 5, 20, 8, PI / 2), Z);
     EXPECT_REFUSED(envelope(arc, Envelope::Mating), Degenerate);
     EXPECT_REFUSED(envelope(arc, Envelope::Opposite), Degenerate);
+}
+
+TEST(Envelope, IsTheBestOfSeveralThatTouchThreePoints)
+{
+    const double radii[] = {2, 2.02, 2.06, 2, 2.03, 2.03};
+    Points hole = ring(ORIGIN, 1, 6);
+    for (std::size_t index = 0; index < hole.size(); ++index)
+        hole[index] *= radii[index];
+
+    // The nearest to the fit touches the points 0, 1 and 3, and is 0.0003 smaller.
+    const double largest = measured(Shape::Circle, {hole[0], hole[3], hole[4]}).size;
+    EXPECT_NEAR(envelope(measured(Shape::Circle, hole, Z, true), Envelope::Mating).size, largest, EXACT);
+}
+
+TEST(Envelope, StaysOnWallsThatAreNarrowerThanTheyAreApart)
+{
+    Points walls = grid(ORIGIN, 10 * X, 2 * Y) + grid(30 * Z, 10 * X, 2 * Y);
+    walls[0].z() = 0.03;
+    walls[6].z() = -0.02;
+    EXPECT_NEAR(envelope(measured(Shape::ParallelPlanes, walls, Z), Envelope::Mating).size, 30.02, EXACT);
 }
 
 TEST(Envelope, AnAxisThatIsFreeToRockSettlesAlikeHoweverThePartLies)

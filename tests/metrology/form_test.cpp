@@ -2,6 +2,8 @@
 
 #include "metrology/form.h"
 
+#include <set>
+
 namespace Metrology::Parts {
 
 TEST(Form, PerfectFeaturesGiveZero)
@@ -69,6 +71,29 @@ TEST(ChangeRate, IsTheLargestRangeAroundAnyPointOverTheDiameter)
     EXPECT_NEAR(changeRate(points, deviations, 14), 0.03 / 28, 1e-12);
     EXPECT_NEAR(changeRate(points, deviations, 15), 0.05 / 30, 1e-12);
     EXPECT_REFUSED(changeRate(points, deviations, 0), Undefined);
+}
+
+TEST(ChangeRate, SkipsNoPointThatMatters)
+{
+    std::mt19937 random;
+    std::uniform_real_distribution<double> any(0, 1);
+    Points points;
+    std::vector<double> deviations;
+    for (int count = 0; count < 600; ++count) {
+        points.push_back({100 * any(random), 50 * any(random), 5 * any(random)});
+        deviations.push_back(0.001 * points.back().x() + 0.02 * any(random));
+    }
+    for (const double radius : {2, 5, 12, 30, 200}) {
+        double range = 0;
+        for (const Vector& centre : points) {
+            std::set<double> around;
+            for (std::size_t index = 0; index < points.size(); ++index)
+                if ((points[index] - centre).norm() <= radius)
+                    around.insert(deviations[index]);
+            range = std::max(range, *around.rbegin() - *around.begin());
+        }
+        EXPECT_EQ(changeRate(points, deviations, radius), range / (2 * radius)) << radius;
+    }
 }
 
 } // namespace Metrology::Parts

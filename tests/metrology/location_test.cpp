@@ -42,6 +42,22 @@ TEST(Position, AFreeTurnIsUsedWhereverTheFeatureLies)
     EXPECT_REFUSED(position(spot(X), frameOf({bore(ORIGIN)}), zone(Zone::Planar), ORIGIN), Undefined);
 }
 
+TEST(Position, OfTwoTurnsThatFitTheOneWithTheSmallerZoneCounts)
+{
+    // The plane may turn to x = 30, which least squares prefers but which needs 0.04, or to y = 30.
+    Points wire;
+    for (int index = 0; index < 6; ++index)
+        wire.push_back({index == 2 ? 30.04 : 30, index % 2 ? 30.018 : 29.982, 5.0 * index});
+    const DatumFrame flange = frameOf({faceA(), bore(ORIGIN)});
+    EXPECT_NEAR(position(measured(Shape::Line, wire), flange, zone(Zone::Planar, 1), 30 * Y), 0.036, EXACT);
+}
+
+TEST(Position, SettlesInTheCurvedValleyAboutALoneBall)
+{
+    const Feature wire = measured(Shape::Line, {X, X + 10 * Z}, Z);
+    EXPECT_NEAR(position(wire, frameOf({spot(ORIGIN)}), zone(Zone::Circular), -3 * Y), 4, 1e-5);
+}
+
 TEST(Concentricity, IsAboutTheDatumItselfAndNotTheOrigin)
 {
     const Feature collar = measured(Shape::Circle, ring({10.03, 20.04, 60}, 8));
