@@ -128,6 +128,7 @@ TEST_F(ToleranceDialog, OffersWhatSuitsTheElementAndItsDatums)
         EXPECT_FALSE(user.isEnabled("_zone_type_w") || user.isEnabled("_zone_mod_w") ||
                      user.isEnabled("_use_rpr_w"));
 
+        EXPECT_THAT(user.offered("_datum_system_w"), Not(Contains("Pin")));
         user.choose("_datum_system_w", "A");
         EXPECT_THAT(user.offered("_datum_direction_w"), IsEmpty());
         user.ok();

@@ -93,6 +93,11 @@ bool KindChecker::isZoneTypeApplicable(const StageIdentifier&, const CAD::GpsDat
         return false;
     if (_check == Metrology::Check::Straightness && zone == Zone::Planar && !checked.normal)
         return false;
+
+    // Along a lone axis, the only direction that can be chosen, nothing is located.
+    if (_check == Metrology::Check::Position && zone == Zone::Planar && frame && *directions == 1 &&
+        frame->freedom().shiftsAlong(frame->direction(0).vector))
+        return false;
     return !_check || Metrology::isDefined(*_check, toZone(zone), checked.shape, frame);
 }
 
