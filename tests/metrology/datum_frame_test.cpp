@@ -1,6 +1,6 @@
-#include "parts.h"
+#include "workpieces.h"
 
-namespace Metrology::Parts {
+namespace Metrology::Workpieces {
 
 TEST(DatumFrame, DatumsGiveDirectionsPlanesAndFreeMotions)
 {
@@ -90,4 +90,4 @@ TEST(DatumFrame, InclusionLeavesTheTurnThatOnlyAnOffsetWouldStop)
     EXPECT_LT(offPoint(frame.origin(), 4 * Z), EXACT);
 }
 
-} // namespace Metrology::Parts
+} // namespace Metrology::Workpieces

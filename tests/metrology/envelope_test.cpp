@@ -1,8 +1,8 @@
-#include "parts.h"
+#include "workpieces.h"
 
 #include "metrology/envelope.h"
 
-namespace Metrology::Parts {
+namespace Metrology::Workpieces {
 namespace {
 
 /// Three lobes: 10.02 fits in, 10.08 fits around.
@@ -85,4 +85,4 @@ TEST(Envelope, AnAxisThatIsFreeToRockSettlesAlikeHoweverThePartLies)
     EXPECT_LT(offDirection(placed.direction, drawn.direction), 1e-6);
 }
 
-} // namespace Metrology::Parts
+} // namespace Metrology::Workpieces

@@ -1,6 +1,6 @@
-#include "parts.h"
+#include "workpieces.h"
 
-namespace Metrology::Parts {
+namespace Metrology::Workpieces {
 
 TEST(Fit, FindsAwkwardCylindersWithoutAStart)
 {
@@ -98,4 +98,4 @@ TEST(Fit, JoinsTwoFeaturesThatAreInLine)
     EXPECT_REFUSED(commonMidPlane(slot(ORIGIN), slot(ORIGIN, turn(0.5, X))), WrongOrientation);
 }
 
-} // namespace Metrology::Parts
+} // namespace Metrology::Workpieces

@@ -1,10 +1,10 @@
-#include "parts.h"
+#include "workpieces.h"
 
 #include "metrology/form.h"
 
 #include <set>
 
-namespace Metrology::Parts {
+namespace Metrology::Workpieces {
 
 TEST(Form, PerfectFeaturesGiveZero)
 {
@@ -96,4 +96,4 @@ TEST(ChangeRate, SkipsNoPointThatMatters)
     }
 }
 
-} // namespace Metrology::Parts
+} // namespace Metrology::Workpieces

@@ -1,8 +1,8 @@
-#include "parts.h"
+#include "workpieces.h"
 
 #include "metrology/location.h"
 
-namespace Metrology::Parts {
+namespace Metrology::Workpieces {
 namespace {
 
 Callout zone(Zone shape, std::size_t direction = 0)
@@ -78,4 +78,4 @@ TEST(Symmetry, IsAboutAMidPlaneOrAPlaneThroughAnAxis)
     EXPECT_NEAR(symmetry(keyway, frameOf({bore(ORIGIN)}), zone(Zone::Planar)), 0.04, EXACT);
 }
 
-} // namespace Metrology::Parts
+} // namespace Metrology::Workpieces

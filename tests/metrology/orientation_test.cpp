@@ -1,8 +1,8 @@
-#include "parts.h"
+#include "workpieces.h"
 
 #include "metrology/orientation.h"
 
-namespace Metrology::Parts {
+namespace Metrology::Workpieces {
 
 constexpr Callout PLANAR{Zone::Planar}, CIRCULAR{Zone::Circular};
 
@@ -72,4 +72,4 @@ TEST(Orientation, RefusesWhatHasNoMeaning)
     EXPECT_REFUSED(angularity(faceA(), frameOf({faceA()}), PLANAR, NAN), Degenerate);
 }
 
-} // namespace Metrology::Parts
+} // namespace Metrology::Workpieces

@@ -1,8 +1,8 @@
-#include "parts.h"
+#include "workpieces.h"
 
 #include "metrology/profile.h"
 
-namespace Metrology::Parts {
+namespace Metrology::Workpieces {
 namespace {
 
 /// Three faces of a block that meet at the origin, with the material towards +x, +y and +z.
@@ -98,4 +98,4 @@ TEST(LineProfile, MovesAndMeasuresWithinTheSectionPlane)
     EXPECT_REFUSED(lineProfile(moved(PLACE * shift(Z), drawn), polyline, normal), PlanesDiffer);
 }
 
-} // namespace Metrology::Parts
+} // namespace Metrology::Workpieces

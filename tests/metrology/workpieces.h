@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <random>
 
-/// Parts are drawn in simple coordinates, and measured shuffled, askew and five metres away.
-namespace Metrology::Parts {
+/// Workpieces are drawn in simple coordinates, and measured shuffled, askew and five metres away.
+namespace Metrology::Workpieces {
 
 using Reason = Error::Reason;
 
@@ -152,6 +152,6 @@ std::optional<Reason> refusalOf(const Job& job)
     return std::nullopt;
 }
 
-} // namespace Metrology::Parts
+} // namespace Metrology::Workpieces
 
 #define EXPECT_REFUSED(expression, reason) EXPECT_EQ(refusalOf([&] { return expression; }), Reason::reason)
