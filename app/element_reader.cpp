@@ -53,8 +53,9 @@ SharedPoints readPoints(const JsonNode& node)
 {
     Metrology::Points points;
     if (node.value().isString()) {
+        const QString path = QFileInfo(node.file()).dir().filePath(node.text());
         try {
-            points = readPointFile(QFileInfo(node.file()).dir().filePath(node.text()));
+            points = readPointFile(path);
         } catch (const Exception& error) {
             node.fail(error.getText());
         }

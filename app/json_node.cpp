@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <set>
 
 namespace Zel::App {
@@ -119,6 +120,9 @@ QString JsonNode::text() const
     expect(QJsonValue::String, "a text");
     if (_value.toString().isEmpty())
         fail("must not be empty");
+    static const QRegularExpression control("[[:cntrl:]]");
+    if (_value.toString().contains(control))
+        fail("must not hold a control character");
     return _value.toString();
 }
 

@@ -28,7 +28,7 @@ public:
     std::vector<JsonNode> items() const;
     std::vector<JsonNode> items(std::size_t count) const;
 
-    /// Must not be empty.
+    /// Must be one line, and not empty.
     QString text() const;
     double number() const;
     bool flag() const;

@@ -117,6 +117,7 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {R"("type": "circle")", R"("type": "circle", "iner": true)", "elements[2].iner: is not known here"},
         {R"({"one": "face)", R"({"three": "face)", "elements[1].points.three: is no stage"},
         {R"({"one": "face)", R"({"one": "lost)", "lost.xyz: there is no such file"},
+        {R"({"one": "face)", R"({"one": "\u0000)", "elements[1].points.one: must not hold a control"},
         {"[0, 1, 0]", R"([0, "1", 0])", "elements[2].points[1][1]: must be a number"},
         {"[0, 1, 2]", "[0, 1, 5]", "elements[3].triangles[0][2]: must be the index of one of the 5 points"},
         {"0.1}", R"(0.1, "tolerances": 9})", R"(line 9: "tolerances" is given twice)"},
