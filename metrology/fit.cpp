@@ -125,7 +125,7 @@ Feature common(const Feature& first, const Feature& second, Shape shape, Shape r
 
     const Spread spread = spreadOf(points);
     const Vector direction = inSenseOf(first.direction, spread.axes().col(isAxial(result) ? 2 : 0));
-    const Feature joint{result, nullptr, spread.centroid, direction};
+    Feature joint{result, nullptr, spread.centroid, direction};
     for (const Feature* part : {&first, &second})
         require(part->direction.cross(direction).norm() <= MOST_COMMON_TILT &&
                     std::abs(Flat(joint).gapTo(part->centre).distance) <= MOST_COMMON_OFFSET * part->size,

@@ -65,6 +65,7 @@ void load(ClpSimplex& simplex, const std::vector<Linear>& rows)
     }
 
     std::vector<double> rowUpper;
+    rowUpper.reserve(rows.size());
     for (const Linear& row : rows)
         rowUpper.push_back(-row.value);
 

@@ -18,8 +18,8 @@ constexpr std::size_t POINTS_OF_A_CIRCLE = 3;
 constexpr double LEAST_RING_SPACING = 4;
 constexpr double THICKEST_RING = 0.1;
 
-/// The gaps that may part rings are sought down to this part of the cylinder's length.
-constexpr double FINEST_RING_GAP = 1e-4;
+/// The gaps that may part rings are sought down to the cylinder's length, halved this often.
+constexpr int MOST_HALVINGS = 13;
 
 /// Heights along the axis, in rising order.
 using Heights = std::vector<double>;
@@ -60,8 +60,9 @@ Heights cutsBetweenSections(const Feature& cylinder)
 {
     const Heights heights = heightsOf(cylinder);
     const double length = heights.back() - heights.front();
-    for (double gap = FINEST_RING_GAP * length; gap < length; gap *= 2)
-        if (const Heights cuts = cutsBetweenRings(heights, cylinder.size, gap); !cuts.empty())
+    for (int halvings = MOST_HALVINGS; halvings > 0; --halvings)
+        if (Heights cuts = cutsBetweenRings(heights, cylinder.size, std::ldexp(length, -halvings));
+            !cuts.empty())
             return cuts;
 
     Heights cuts;
