@@ -44,8 +44,8 @@ constexpr double NEARBY = 16;
 constexpr double LONGEST_PUSH = 0.05;
 constexpr std::size_t MOST_POINTS_TO_PUSH = 2000;
 
-/// A second try must gain this many millimetres, so that a near tie leaves an axis next to the fitted one.
-constexpr double CLEAR_GAIN = 5e-7;
+/// A second try must gain this many millimetres, so that a tie leaves an axis next to the fitted one.
+constexpr double CLEAR_GAIN = 1e-9;
 
 constexpr double INFINITE = std::numeric_limits<double>::infinity();
 
@@ -254,10 +254,12 @@ Placement smallestZone(const Points& points, const Target& target, Aim aim, cons
 Placement bestZoneNearby(const Points& points, const Target& target, Aim aim, const Freedom& freedom,
                          const Motion& start)
 {
-    Placement best = smallestZone(points, target, aim, freedom, start);
+    const Placement first = smallestZone(points, target, aim, freedom, start);
+    Placement best = first;
     if (points.size() > MOST_POINTS_TO_PUSH)
         return best;
 
+    // Every try starts from the first result, so that their order does not decide between near ties.
     const Objective objective{target, aim};
     const Moves moves(freedom, false, points, best.pose);
     const double nearby = NEARBY * scatterOf(best);
@@ -268,7 +270,7 @@ Placement bestZoneNearby(const Points& points, const Target& target, Aim aim, co
             if (aside.matrix().isIdentity())
                 continue;
             try {
-                Placement other = Descent(points, objective, freedom, aside * best.pose).run();
+                Placement other = Descent(points, objective, freedom, aside * first.pose).run();
                 if (objective.largestExcess(other) < objective.largestExcess(best) - CLEAR_GAIN &&
                     scatterOf(other) <= nearby)
                     best = std::move(other);

@@ -44,6 +44,21 @@ TEST(Envelope, ReciprocityLetsTheSizePassOnlyItsOwnLimit)
     EXPECT_REFUSED(materialBonus(faceA(), Material::Maximum, true, {9, 11}), Undefined);
 }
 
+TEST(Envelope, TheAxisOfATaperedPinDoesNotDependOnWhereItLies)
+{
+    // Its widest ring lets the envelope rock, between rests whose sizes differ by nanometres.
+    std::mt19937 random(369);
+    Points pin;
+    for (const double height : {0, 15, 30})
+        for (const Vector& outwards : ring(ORIGIN, 1))
+            pin.push_back(height * Z + (10 + height / 1000 + 0.004 * random() / random.max()) * outwards);
+
+    const Feature here =
+        envelope(fit({Shape::Cylinder, std::make_shared<const Points>(pin), {}, Z}), Envelope::Mating);
+    const Feature there = envelope(measured(Shape::Cylinder, pin, Z), Envelope::Mating);
+    EXPECT_LT(offDirection(there.direction, here.direction), EXACT);
+}
+
 TEST(Envelope, AQuarterArcHasNone)
 {
     const Feature arc = measured(Shape::Cylinder, tube(ORIGIN, 5, 20, 8, PI / 2), Z);
