@@ -1,7 +1,7 @@
 #include "metrology/envelope.h"
 
 #include "metrology/error.h"
-#include "metrology/smallest_zone.h"
+#include "metrology/steady_zone.h"
 
 namespace Metrology {
 namespace {
@@ -21,17 +21,22 @@ Feature envelope(const Feature& feature, Envelope which, const Matrix& turns)
     const Flat core(circle ? Shape::Line : feature.shape, feature.centre, feature.direction);
     const Aim aim = feature.inner == (which == Envelope::Mating) ? Aim::Clearance : Aim::Reach;
     const Freedom freedom = isCentred(feature.shape) ? shiftsOnly() : Freedom{Matrix::Identity(), turns};
-    const Placement placement = bestZoneNearby(measuredPoints(feature), core, aim, freedom);
+    const Points& points = measuredPoints(feature);
+    const std::vector<Placement> optima = optimaNearby(points, core, aim, freedom);
 
-    const Motion back = placement.pose.inverse();
-    Feature result = feature;
-    result.centre = back * core.project(placement.pose * feature.centre);
-    result.direction = back.linear() * feature.direction;
-    result.size = placement.size;
-    require((result.centre - feature.centre).norm() <= MOST_DRIFT * feature.size &&
-                (result.direction - feature.direction).norm() <= 2 * MOST_DRIFT,
+    const auto envelopeAt = [&](const Motion& pose) {
+        const Motion back = pose.inverse();
+        Feature result = feature;
+        result.centre = back * core.project(pose * feature.centre);
+        result.direction = back.linear() * feature.direction;
+        result.size = optima.front().size;
+        return result;
+    };
+    const Feature best = envelopeAt(optima.front().pose);
+    require((best.centre - feature.centre).norm() <= MOST_DRIFT * feature.size &&
+                (best.direction - feature.direction).norm() <= 2 * MOST_DRIFT,
             Error::Reason::Degenerate, "The points do not surround the element.");
-    return result;
+    return envelopeAt(steadyZone(points, core, aim, freedom, optima).pose);
 }
 
 double materialBonus(const Feature& feature, Material material, bool reciprocity, const SizeLimits& limits)

@@ -11,6 +11,7 @@ enum class Envelope {
 
 /// The envelope of a feature that `hasSize`, with the feature's shape and points. It shifts freely from
 /// where the feature is, and turns only about the directions that the projector `turns` keeps.
+/// Its size is the best of any pose; where several poses have it, `steadyZone` decides.
 /// Fails as `Degenerate` where the points do not surround it.
 Feature envelope(const Feature& feature, Envelope which, const Matrix& turns = Matrix::Identity());
 

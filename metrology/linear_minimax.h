@@ -4,15 +4,6 @@
 
 namespace Metrology {
 
-/// A linear function of the unknowns.
-struct Linear
-{
-    double value; ///< At zero.
-    Unknowns slopes;
-
-    double at(const Unknowns& step) const { return value + slopes.dot(step); }
-};
-
 /// The step, with no unknown beyond ±`bound`, at which the largest of `functions` is least; of equally
 /// good steps, a short one. Fails as `NoConvergence` if the linear programme does.
 Unknowns linearMinimax(const std::vector<Linear>& functions, double bound);

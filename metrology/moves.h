@@ -9,6 +9,15 @@ constexpr int UNKNOWNS = 7;
 constexpr int OFFSET = UNKNOWNS - 1;
 using Unknowns = Eigen::Matrix<double, UNKNOWNS, 1>;
 
+/// A linear function of the unknowns.
+struct Linear
+{
+    double value; ///< At zero.
+    Unknowns slopes;
+
+    double at(const Unknowns& step) const { return value + slopes.dot(step); }
+};
+
 /// Gives the motions of a `Freedom` as numbers, scaled so that a unit of each moves the points by about
 /// a millimetre. Unknowns that the freedom does not have get no slope and move nothing.
 class Moves

@@ -2,8 +2,9 @@
 
 #include "metrology/alignment.h"
 #include "metrology/error.h"
+#include "metrology/least_squares.h"
 #include "metrology/point_cloud.h"
-#include "metrology/smallest_zone.h"
+#include "metrology/steady_zone.h"
 
 namespace Metrology {
 namespace {
@@ -48,8 +49,13 @@ Deviations profile(const Points& points, const Mesh& mesh, const Freedom& freedo
 {
     if (freedom.count() > 0 && (turnsInPlace || !liesOn(mesh, points, start)))
         start = searchStart(points, mesh, mesh.centre(), freedom, start);
-    Placement zone = bestZoneNearby(points, mesh, Aim::Reach, freedom, start);
-    return {zone.size, std::move(zone.distances)};
+    std::vector<Placement> optima = optimaNearby(points, mesh, Aim::Reach, freedom, start);
+    Placement& best = optima.front();
+    if (freedom.count() == 0)
+        return {best.size, std::move(best.distances)};
+
+    const Motion fitted = leastSquares(points, mesh, freedom, best.pose).pose;
+    return {best.size, steadyZone(points, mesh, Aim::Reach, freedom, optima, fitted).distances};
 }
 
 /// The projector on what two projectors both keep.

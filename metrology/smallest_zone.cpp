@@ -2,11 +2,11 @@
 
 #include "metrology/error.h"
 #include "metrology/linear_minimax.h"
+#include "metrology/objective.h"
 #include "metrology/point_cloud.h"
 
 #include <algorithm>
 #include <deque>
-#include <limits>
 #include <set>
 
 namespace Metrology {
@@ -44,66 +44,11 @@ constexpr double NEARBY = 16;
 constexpr double LONGEST_PUSH = 0.05;
 constexpr std::size_t MOST_POINTS_TO_PUSH = 2000;
 
-/// A second try must gain this many millimetres, so that a tie leaves an axis next to the fitted one.
-constexpr double CLEAR_GAIN = 1e-9;
-
-constexpr double INFINITE = std::numeric_limits<double>::infinity();
-
-/// Turns every aim into one: to lower the largest excess of any point.
-struct Objective
-{
-    const Target& target;
-    Aim aim;
-
-    double excess(double deviation) const
-    {
-        return aim == Aim::Clearance ? -std::abs(deviation) : std::abs(deviation);
-    }
-
-    double largestExcess(const Placement& placement) const { return excess(placement.size / 2); }
-
-    Placement measure(const Points& points, const Motion& pose) const
-    {
-        Placement placement{pose, {}};
-        placement.distances.reserve(points.size());
-        double lowest = INFINITE, highest = -INFINITE, nearest = INFINITE;
-        for (const Vector& point : points) {
-            const double distance = target.gapTo(pose * point).distance;
-            placement.distances.push_back(distance);
-            lowest = std::min(lowest, distance);
-            highest = std::max(highest, distance);
-            nearest = std::min(nearest, std::abs(distance));
-        }
-        placement.middle = aim == Aim::Width ? (lowest + highest) / 2 : 0;
-        placement.size = aim == Aim::Width   ? highest - lowest
-                         : aim == Aim::Reach ? 2 * std::max(highest, -lowest)
-                                             : 2 * nearest;
-        return placement;
-    }
-
-    /// The indices of the `count` distances that exceed `level` most, as measured from `middle`.
-    std::vector<std::size_t> worst(const std::vector<double>& distances, double middle, double level,
-                                   std::size_t count) const
-    {
-        const auto excessOf = [&](std::size_t index) { return excess(distances[index] - middle); };
-        std::vector<std::size_t> indices;
-        const auto keepWorst = [&] {
-            std::nth_element(indices.begin(), indices.begin() + count, indices.end(),
-                             [&](std::size_t a, std::size_t b) { return excessOf(a) > excessOf(b); });
-            level = excessOf(indices[count]);
-            indices.resize(count);
-        };
-        for (std::size_t index = 0; index < distances.size(); ++index) {
-            if (excessOf(index) > level)
-                indices.push_back(index);
-            if (indices.size() > 2 * count)
-                keepWorst();
-        }
-        if (indices.size() > count)
-            keepWorst();
-        return indices;
-    }
-};
+/// Where tries end further apart than this, more follow: aslant, along two shifts or two turns at once,
+/// because a push along a line of symmetry can balance on the ridge between two optima.
+constexpr double SAME_OPTIMUM = 1e-6;
+constexpr double SLANT = 0.4;
+constexpr std::pair<int, int> PAIRS_OF_UNKNOWNS[] = {{0, 1}, {0, 2}, {1, 2}, {3, 4}, {3, 5}, {4, 5}};
 
 /// A series of linear programmes over the points that have mattered so far. Each step stays within a
 /// bound in which the linear model is trusted, and is kept only if it is better for all points.
@@ -170,10 +115,7 @@ private:
     {
         std::vector<Linear> excesses;
         const auto add = [&](const Vector& place, const Vector& gradient, double deviation) {
-            const Unknowns slopes = _moves.slopes(place, gradient);
-            for (const double side : {1.0, -1.0})
-                if (_objective.aim != Aim::Clearance || side * deviation <= 0)
-                    excesses.push_back({side * deviation, side * slopes});
+            _objective.addExcess(excesses, {deviation, _moves.slopes(place, gradient)});
         };
         for (std::size_t index : _working) {
             const Vector place = _best.pose * _points[index];
@@ -228,6 +170,15 @@ double scatterOf(const Placement& placement)
 
 } // namespace
 
+double Placement::distanceTo(const Placement& other) const
+{
+    double largest = 0;
+    for (std::size_t index = 0; index < distances.size(); ++index)
+        largest =
+            std::max(largest, std::abs(distances[index] - middle - other.distances[index] + other.middle));
+    return largest;
+}
+
 Placement smallestZone(const Points& points, const Target& target, Aim aim, const Freedom& freedom,
                        const Motion& start)
 {
@@ -236,13 +187,12 @@ Placement smallestZone(const Points& points, const Target& target, Aim aim, cons
         return objective.measure(points, start);
 
     // A pass over all points is dear, so solve for a shortlist and add to it those that fit it worst.
+    // Each round begins afresh, or a tie would stay where the first sample happened to leave it.
     const std::size_t batch = std::max(LEAST_SHORTLIST, points.size() / POINTS_PER_SHORTLISTED);
     Points shortlist = sampleOf(points, batch);
-    Motion pose = start;
     for (int round = 0; round < MOST_ROUNDS; ++round) {
-        const Placement some = Descent(shortlist, objective, freedom, pose).run();
-        pose = some.pose;
-        Placement all = objective.measure(points, pose);
+        const Placement some = Descent(shortlist, objective, freedom, start).run();
+        Placement all = objective.measure(points, some.pose);
         if (objective.largestExcess(all) <= objective.largestExcess(some) + NO_GAIN)
             return all;
         for (std::size_t index : objective.worst(all.distances, some.middle, -INFINITE, batch))
@@ -251,35 +201,45 @@ Placement smallestZone(const Points& points, const Target& target, Aim aim, cons
     throw Error(Error::Reason::NoConvergence, "The smallest zone was not found.");
 }
 
-Placement bestZoneNearby(const Points& points, const Target& target, Aim aim, const Freedom& freedom,
-                         const Motion& start)
+std::vector<Placement> optimaNearby(const Points& points, const Target& target, Aim aim,
+                                    const Freedom& freedom, const Motion& start)
 {
-    const Placement first = smallestZone(points, target, aim, freedom, start);
-    Placement best = first;
+    std::vector<Placement> optima{smallestZone(points, target, aim, freedom, start)};
     if (points.size() > MOST_POINTS_TO_PUSH)
-        return best;
+        return optima;
 
-    // Every try starts from the first result, so that their order does not decide between near ties.
     const Objective objective{target, aim};
-    const Moves moves(freedom, false, points, best.pose);
-    const double nearby = NEARBY * scatterOf(best);
+    const Placement first = optima.front();
+    const Moves moves(freedom, false, points, first.pose);
+    const double nearby = NEARBY * scatterOf(first);
     const double push = std::min(nearby, LONGEST_PUSH * moves.radius());
-    for (int unknown = 0; unknown < OFFSET; ++unknown) {
+    const auto tryBothWays = [&](const Unknowns& direction) {
         for (const double side : {-push, push}) {
-            const Motion aside = moves.motion(side * Unknowns::Unit(unknown));
+            const Motion aside = moves.motion(side * direction);
             if (aside.matrix().isIdentity())
                 continue;
             try {
                 Placement other = Descent(points, objective, freedom, aside * first.pose).run();
-                if (objective.largestExcess(other) < objective.largestExcess(best) - CLEAR_GAIN &&
-                    scatterOf(other) <= nearby)
-                    best = std::move(other);
+                if (scatterOf(other) <= nearby)
+                    optima.push_back(std::move(other));
             } catch (const Error&) {
                 // A try that goes astray takes nothing from the optimum at hand.
             }
         }
-    }
-    return best;
+    };
+
+    for (int unknown = 0; unknown < OFFSET; ++unknown)
+        tryBothWays(Unknowns::Unit(unknown));
+    if (std::any_of(optima.begin(), optima.end(),
+                    [&](const Placement& other) { return other.distanceTo(first) > SAME_OPTIMUM; }))
+        for (const auto& [one, other] : PAIRS_OF_UNKNOWNS)
+            for (const double slant : {-SLANT, SLANT})
+                tryBothWays(Unknowns::Unit(one) + slant * Unknowns::Unit(other));
+
+    std::stable_sort(optima.begin(), optima.end(), [&](const Placement& a, const Placement& b) {
+        return objective.largestExcess(a) < objective.largestExcess(b);
+    });
+    return optima;
 }
 
 } // namespace Metrology

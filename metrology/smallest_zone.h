@@ -18,6 +18,9 @@ struct Placement
     std::vector<double> distances; ///< In the order of the points.
     double middle = 0;             ///< The distance at the middle of the zone; 0 unless the aim is `Width`.
     double size = 0;               ///< What the aim asks for.
+
+    /// The most that a point lies differently in the zone of `other`, which places the same points.
+    double distanceTo(const Placement& other) const;
 };
 
 /// Moves the points from `start`, within `freedom`, to the nearest pose that is best for `aim`. The result
@@ -27,8 +30,9 @@ Placement smallestZone(const Points& points, const Target& target, Aim aim, cons
                        const Motion& start = Motion::Identity());
 
 /// The same where several shallow optima lie close together, as facets and envelopes make them: it tries
-/// again from either side of its result. Only a dense scan, whose optima differ little, is solved once.
-Placement bestZoneNearby(const Points& points, const Target& target, Aim aim, const Freedom& freedom,
-                         const Motion& start = Motion::Identity());
+/// again from either side of its result, and returns where each try ends, the best first. Only a dense scan,
+/// whose optima differ little, is solved once.
+std::vector<Placement> optimaNearby(const Points& points, const Target& target, Aim aim,
+                                    const Freedom& freedom, const Motion& start = Motion::Identity());
 
 } // namespace Metrology

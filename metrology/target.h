@@ -19,6 +19,9 @@ public:
 
     /// From the target to `point`; signed where the target has two sides.
     virtual Gap gapTo(const Vector& point) const = 0;
+
+    /// Of the surface at `distance` from the target, per millimetre; facets count as flat.
+    virtual double curvatureAt(double /*distance*/) const { return 0; }
 };
 
 /// A centre, an axis or a plane. A plane's distances are positive on the side of its normal.
@@ -30,6 +33,7 @@ public:
     explicit Flat(const Feature& feature) : Flat(feature.shape, feature.centre, feature.direction) {}
 
     Gap gapTo(const Vector& point) const override;
+    double curvatureAt(double distance) const override { return _is_plane ? 0 : 1 / distance; }
 
     /// The nearest place to `point`.
     Vector project(const Vector& point) const { return point - _across * (point - _point); }

@@ -62,7 +62,7 @@ TEST_F(Example, GivesItsValuesAndFindsTheMisplacedBore)
         {"Angularity of the ramp", 0.011111, 0.010112},
         {"Position of the bore", 0.040750, 0.185286},
         {"Position of the bore from C", 0.038532, 0.159326},
-        {"Concentricity of the seal seat", 0.015086, 0.014678},
+        {"Concentricity of the seal seat", 0.015065, 0.014678},
         {"Symmetry of the slot", 0.017482, 0.018461},
         {"Profile of the hood", 0.048951, 0.043984},
         {"Profile of the hood's edge", 0.019829, 0.021453},

@@ -59,6 +59,24 @@ TEST(Envelope, TheAxisOfATaperedPinDoesNotDependOnWhereItLies)
     EXPECT_LT(offDirection(there.direction, here.direction), EXACT);
 }
 
+TEST(Envelope, ASymmetricPartKeepsItsAxisBetweenTheMirrorImages)
+{
+    // In an oval bore the envelope grows by sliding to either side, around a tapered pin it shrinks by
+    // tipping.
+    Points oval = tube(ORIGIN, 5, 20);
+    for (Vector& point : oval)
+        point.x() *= 1.008;
+    const Points taper = ring(ORIGIN, 5) + ring(5 * Z, 5.02) + ring(10 * Z, 5.04);
+
+    for (const auto& [points, inner] : {std::pair(oval, true), std::pair(taper, false)}) {
+        const Feature fitted = measured(Shape::Cylinder, points, Z, inner);
+        const Feature mating = envelope(fitted, Envelope::Mating);
+        EXPECT_LT(offPoint(mating.centre, centroidOf(points)), 1e-6);
+        EXPECT_LT(offDirection(mating.direction, Z), 1e-6);
+        EXPECT_TRUE(inner ? mating.size > 10 + 1e-5 : mating.size < 10.08 - 1e-6) << mating.size;
+    }
+}
+
 TEST(Envelope, AQuarterArcHasNone)
 {
     const Feature arc = measured(Shape::Cylinder, tube(ORIGIN, 5, 20, 8, PI / 2), Z);

@@ -81,6 +81,17 @@ TEST(SurfaceProfile, WithoutAFrameThePartMayLieAnywhere)
         EXPECT_NEAR(surfaceProfile(moved(motion, skin()), corner()).value, 0.02, EXACT);
 }
 
+TEST(SurfaceProfile, FacesThatDoNotDecideTheZoneSettleAtTheirFit)
+{
+    // The bottom is 0.01 in and out, which leaves the two perfect sides free to slide.
+    const Points sides = grid({5, 0, 5}, 30 * X, 20 * Z) + grid({0, 5, 5}, 20 * Y, 10 * Z);
+    const Points bottom = grid({5, 5, 0.01}, 40 * X, 20 * Y) + grid({5, 5, -0.01}, 40 * X, 20 * Y);
+    const Deviations profile = surfaceProfile(moved(shift({0.004, -0.003, 0}), sides + bottom), corner());
+    EXPECT_NEAR(profile.value, 0.02, EXACT);
+    for (std::size_t index = 0; index < sides.size(); ++index)
+        EXPECT_NEAR(profile.ofPoints[index], 0, 1e-6);
+}
+
 TEST(LineProfile, MovesAndMeasuresWithinTheSectionPlane)
 {
     const Points polyline = moved(PLACE, {50 * Y, ORIGIN, 50 * X});

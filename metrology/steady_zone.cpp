@@ -1,0 +1,141 @@
+#include "metrology/steady_zone.h"
+
+#include "metrology/objective.h"
+#include "metrology/pulled_minimax.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+namespace Metrology {
+namespace {
+
+/// Sizes that differ by fewer millimetres are equally good. Any gain beyond that decides, as defined.
+constexpr double TIE = 1e-8;
+
+/// Optima this close to the best may show that a part is symmetric, where only one try found the best.
+constexpr double NEARLY_BEST = 1e-5;
+
+/// In units of the target's curvature. A shift and a turn together bend a distance by up to 2, so this
+/// leaves one optimum.
+constexpr double STIFFNESS = 3;
+
+/// Each pull magnifies the rounding that tips a symmetric part to one side, so there cannot be many.
+constexpr int MOST_PULLS = 20;
+
+constexpr std::size_t WORKING_BATCH = 24;
+constexpr int MOST_STEPS = 60;
+constexpr double NO_STEP = 1e-7;
+
+bool ties(const Placement& one, const Placement& other)
+{
+    return std::abs(one.size - other.size) <= TIE;
+}
+
+/// Points that are drawn towards their best zone against a spring.
+class Tether
+{
+public:
+    Tether(const Points& points, const Objective& objective, const Freedom& freedom, const Placement& best,
+           const Motion& start)
+        : _points(points), _objective(objective), _start(start),
+          _moves(freedom, objective.aim == Aim::Width, points, start),
+          _stiffness(STIFFNESS * std::max(objective.target.curvatureAt(best.size / 2), 1 / _moves.radius()))
+    {
+        _way[OFFSET] = best.middle;
+        learnFrom(best);
+    }
+
+    /// Fastens the spring where the points are, and lets them come to rest. Nothing if they do not.
+    std::optional<Placement> pull()
+    {
+        const Unknowns anchor = _way;
+        std::optional<Placement> placement;
+        for (int count = 0; count < MOST_STEPS; ++count) {
+            const Unknowns step = pulledMinimax(model(), anchor - _way, _stiffness);
+            if (!step.allFinite())
+                break;
+            if (placement && step.norm() <= NO_STEP)
+                return placement;
+            _way += step;
+            placement = _objective.measure(_points, pose());
+            learnFrom(*placement);
+        }
+        return std::nullopt;
+    }
+
+private:
+    Motion pose() const { return _moves.motion(_way) * _start; }
+
+    std::vector<Linear> model() const
+    {
+        const Motion now = pose();
+        std::vector<Linear> excesses;
+        for (std::size_t index : _working) {
+            const Vector place = now * _points[index];
+            const Gap gap = _objective.target.gapTo(place);
+            _objective.addExcess(excesses, {gap.distance - _way[OFFSET], _moves.slopes(place, gap.gradient)});
+        }
+        return excesses;
+    }
+
+    void learnFrom(const Placement& placement)
+    {
+        const auto worst = _objective.worst(placement.distances, _way[OFFSET], -INFINITE, WORKING_BATCH);
+        _working.insert(worst.begin(), worst.end());
+    }
+
+    const Points& _points;
+    Objective _objective;
+    Motion _start;
+    Moves _moves;
+    double _stiffness;
+    Unknowns _way = Unknowns::Zero(); ///< From the start; its offset is the middle of the zone.
+    std::set<std::size_t> _working;
+};
+
+/// Whether two of the better optima tie although they are more than `distance` apart.
+bool haveMirrorImages(const std::vector<Placement>& optima, double distance)
+{
+    for (const Placement& one : optima)
+        for (const Placement& other : optima)
+            if (std::abs(one.size - optima.front().size) <= NEARLY_BEST && ties(one, other) &&
+                one.distanceTo(other) > distance)
+                return true;
+    return false;
+}
+
+/// `best` at the very bottom of its valley, where the gains are too small for a descent to see.
+Placement polished(Tether tether, const Placement& best)
+{
+    std::optional<Placement> rest = tether.pull();
+    for (int count = 1; rest && count < MOST_PULLS; ++count)
+        rest = tether.pull();
+    return rest && ties(*rest, best) ? *rest : best;
+}
+
+} // namespace
+
+Placement steadyZone(const Points& points, const Target& target, Aim aim, const Freedom& freedom,
+                     const std::vector<Placement>& optima, const Motion& fitted)
+{
+    const Objective objective{target, aim};
+    const Placement& best = optima.front();
+
+    Tether tether(points, objective, freedom, best, fitted);
+    std::optional<Placement> central;
+    for (int count = 0; count < MOST_PULLS; ++count) {
+        std::optional<Placement> rest = tether.pull();
+        if (!rest)
+            break;
+        if (ties(*rest, best))
+            return std::move(*rest);
+        if (!central)
+            central = std::move(rest);
+    }
+    if (central && haveMirrorImages(optima, central->distanceTo(best) / 2))
+        return std::move(*central);
+    return polished({points, objective, freedom, best, best.pose}, best);
+}
+
+} // namespace Metrology
