@@ -46,20 +46,21 @@ public:
         learnFrom(best);
     }
 
-    /// Fastens the spring where the points are, and lets them come to rest. Nothing if they do not.
+    /// Fastens the spring where the points are, and lets them come to rest. Nothing if they do not. All
+    /// points are measured only where the working ones rest: they move too little between steps to matter.
     std::optional<Placement> pull()
     {
         const Unknowns anchor = _way;
-        std::optional<Placement> placement;
         for (int count = 0; count < MOST_STEPS; ++count) {
             const Unknowns step = pulledMinimax(model(), anchor - _way, _stiffness);
             if (!step.allFinite())
                 break;
-            if (placement && step.norm() <= NO_STEP)
-                return placement;
             _way += step;
-            placement = _objective.measure(_points, pose());
-            learnFrom(*placement);
+            if (step.norm() > NO_STEP)
+                continue;
+            Placement placement = _objective.measure(_points, pose());
+            if (!learnFrom(placement))
+                return placement;
         }
         return std::nullopt;
     }
@@ -79,10 +80,20 @@ private:
         return excesses;
     }
 
-    void learnFrom(const Placement& placement)
+    /// Takes in the points that exceed most. Returns whether one of them exceeds all the working points.
+    bool learnFrom(const Placement& placement)
     {
-        const auto worst = _objective.worst(placement.distances, _way[OFFSET], -INFINITE, WORKING_BATCH);
-        _working.insert(worst.begin(), worst.end());
+        const auto excessOf = [&](std::size_t index) {
+            return _objective.excess(placement.distances[index] - _way[OFFSET]);
+        };
+        double working = -INFINITE;
+        for (std::size_t index : _working)
+            working = std::max(working, excessOf(index));
+        bool exceeds = false;
+        for (std::size_t index :
+             _objective.worst(placement.distances, _way[OFFSET], -INFINITE, WORKING_BATCH))
+            exceeds |= _working.insert(index).second && excessOf(index) > working;
+        return exceeds;
     }
 
     const Points& _points;
