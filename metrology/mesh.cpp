@@ -13,7 +13,7 @@ namespace {
 /// Distances that differ by less are the same, and twice an area below it is none.
 constexpr double ROUNDING = 1e-11;
 
-constexpr unsigned FIRST_CANDIDATES = 6;
+constexpr unsigned FIRST_CANDIDATES = 4;
 
 struct Facet
 {
@@ -106,6 +106,7 @@ Gap Mesh::gapTo(const Vector& point) const
     std::vector<Facets::Entry> entries;
     for (unsigned count = FIRST_CANDIDATES;; count *= 4) {
         entries.clear();
+        entries.reserve(count);
         _facets->tree.query(boost::geometry::index::nearest(point, count), std::back_inserter(entries));
         Nearest nearest;
         double farthestBox = 0;
