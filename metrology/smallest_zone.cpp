@@ -42,7 +42,7 @@ constexpr double FIRST_BOUND = 0.005;
 /// out between them. It is pushed aside by no more than a part of their radius.
 constexpr double NEARBY = 16;
 constexpr double LONGEST_PUSH = 0.05;
-constexpr std::size_t MOST_POINTS_TO_PUSH = 2000;
+constexpr std::size_t MOST_POINTS_TO_PUSH = 10'000;
 
 /// Where tries end further apart than this, more follow: aslant, along two shifts or two turns at once,
 /// because a push along a line of symmetry can balance on the ridge between two optima.

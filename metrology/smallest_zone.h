@@ -30,8 +30,8 @@ Placement smallestZone(const Points& points, const Target& target, Aim aim, cons
                        const Motion& start = Motion::Identity());
 
 /// The same where several shallow optima lie close together, as facets and envelopes make them: it tries
-/// again from either side of its result, and returns where each try ends, the best first. Only a dense scan,
-/// whose optima differ little, is solved once.
+/// again from either side of its result, and returns where each try ends, the best first. A scan of more than
+/// 10,000 points is solved once, as the tries would cost too much.
 std::vector<Placement> optimaNearby(const Points& points, const Target& target, Aim aim,
                                     const Freedom& freedom, const Motion& start = Motion::Identity());
 

@@ -111,11 +111,27 @@ TEST(Envelope, AnAxisThatIsFreeToRockSettlesAlikeHoweverThePartLies)
     pin[18].x() -= 0.02;
     pin[2].y() += 0.01;
     pin[28].y() += 0.004;
-    const Feature drawn =
-        envelope(fit({Shape::Cylinder, std::make_shared<const Points>(pin), {}, Z}), Envelope::Mating);
-    const Feature placed = envelope(measured(Shape::Cylinder, pin, Z), Envelope::Mating);
-    EXPECT_LT(offPoint(placed.centre, drawn.centre), 1e-5);
-    EXPECT_LT(offDirection(placed.direction, drawn.direction), 1e-6);
+
+    // Densely scanned, four lobes give an envelope several shallow optima.
+    Points scan;
+    std::mt19937 random(8);
+    const auto unit = [&] { return random() / 4294967296.0; };
+    for (int ring = 0; ring < 25; ++ring) {
+        const double phase = unit();
+        for (int index = 0; index < 100; ++index) {
+            const double angle = 2 * PI * (index + phase) / 100;
+            const double radius = 22 + 0.008 * std::cos(4 * angle) + 0.0002 * ring + 0.001 * (2 * unit() - 1);
+            scan.push_back({radius * std::cos(angle), radius * std::sin(angle), 2.0 * ring});
+        }
+    }
+
+    for (const Points& points : {pin, scan}) {
+        const Feature drawn =
+            envelope(fit({Shape::Cylinder, std::make_shared<const Points>(points), {}, Z}), Envelope::Mating);
+        const Feature placed = envelope(measured(Shape::Cylinder, points, Z), Envelope::Mating);
+        EXPECT_LT(offPoint(placed.centre, drawn.centre), 1e-5);
+        EXPECT_LT(offDirection(placed.direction, drawn.direction), 1e-6);
+    }
 }
 
 } // namespace Metrology::Workpieces
