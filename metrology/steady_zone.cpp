@@ -13,6 +13,9 @@ namespace {
 /// Sizes that differ by fewer millimetres are equally good. Any gain beyond that decides, as defined.
 constexpr double TIE = 1e-8;
 
+/// A pull that gains fewer millimetres leaves the points where they rest.
+constexpr double STILL = 1e-10;
+
 /// Optima this close to the best may show that a part is symmetric, where only one try found the best.
 constexpr double NEARLY_BEST = 1e-5;
 
@@ -134,15 +137,20 @@ Placement steadyZone(const Points& points, const Target& target, Aim aim, const 
     const Placement& best = optima.front();
 
     Tether tether(points, objective, freedom, best, fitted);
-    std::optional<Placement> central;
+    std::optional<Placement> central, previous;
     for (int count = 0; count < MOST_PULLS; ++count) {
         std::optional<Placement> rest = tether.pull();
         if (!rest)
             break;
         if (ties(*rest, best))
             return std::move(*rest);
+        // Points that stay where they rest sit between mirror images, where more pulls would only let
+        // rounding tip them to one side.
+        if (previous && objective.largestExcess(*rest) > objective.largestExcess(*previous) - STILL / 2)
+            break;
         if (!central)
-            central = std::move(rest);
+            central = rest;
+        previous = std::move(rest);
     }
     if (central && haveMirrorImages(optima, central->distanceTo(best) / 2))
         return std::move(*central);

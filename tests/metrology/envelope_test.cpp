@@ -67,13 +67,27 @@ TEST(Envelope, ASymmetricPartKeepsItsAxisBetweenTheMirrorImages)
     for (Vector& point : oval)
         point.x() *= 1.008;
     const Points taper = ring(ORIGIN, 5) + ring(5 * Z, 5.02) + ring(10 * Z, 5.04);
+    Points scan; // A narrow oval bore, densely scanned and slightly tapered.
+    for (int height = 0; height <= 24; ++height)
+        for (int index = 0; index < 100; ++index) {
+            const double angle = 2 * PI * index / 100;
+            const double radius = 2 + 0.007 * std::cos(2 * angle) - 0.00002 * height;
+            scan.push_back({radius * std::cos(angle), radius * std::sin(angle), 0.5 * height});
+        }
 
-    for (const auto& [points, inner] : {std::pair(oval, true), std::pair(taper, false)}) {
+    // Each envelope about the middle has the first size; the best one is at least the second better.
+    const struct
+    {
+        Points points;
+        bool inner;
+        double middle, gain;
+    } parts[] = {{oval, true, 10, 1e-5}, {taper, false, 10.08, 1e-6}, {scan, true, 3.98504, 1e-7}};
+    for (const auto& [points, inner, middle, gain] : parts) {
         const Feature fitted = measured(Shape::Cylinder, points, Z, inner);
         const Feature mating = envelope(fitted, Envelope::Mating);
         EXPECT_LT(offPoint(mating.centre, centroidOf(points)), 1e-6);
         EXPECT_LT(offDirection(mating.direction, Z), 1e-6);
-        EXPECT_TRUE(inner ? mating.size > 10 + 1e-5 : mating.size < 10.08 - 1e-6) << mating.size;
+        EXPECT_TRUE(inner ? mating.size > middle + gain : mating.size < middle - gain) << mating.size;
     }
 }
 
