@@ -106,7 +106,6 @@ Gap Mesh::gapTo(const Vector& point) const
     std::vector<Facets::Entry> entries;
     for (unsigned count = FIRST_CANDIDATES;; count *= 4) {
         entries.clear();
-        entries.reserve(count);
         _facets->tree.query(boost::geometry::index::nearest(point, count), std::back_inserter(entries));
         Nearest nearest;
         double farthestBox = 0;

@@ -130,12 +130,13 @@ TEST(Envelope, AnAxisThatIsFreeToRockSettlesAlikeHoweverThePartLies)
     Points scan;
     std::mt19937 random(8);
     const auto unit = [&] { return random() / 4294967296.0; };
-    for (int ring = 0; ring < 25; ++ring) {
+    for (int level = 0; level < 25; ++level) {
         const double phase = unit();
         for (int index = 0; index < 100; ++index) {
             const double angle = 2 * PI * (index + phase) / 100;
-            const double radius = 22 + 0.008 * std::cos(4 * angle) + 0.0002 * ring + 0.001 * (2 * unit() - 1);
-            scan.push_back({radius * std::cos(angle), radius * std::sin(angle), 2.0 * ring});
+            const double radius =
+                22 + 0.008 * std::cos(4 * angle) + 0.0002 * level + 0.001 * (2 * unit() - 1);
+            scan.push_back({radius * std::cos(angle), radius * std::sin(angle), 2.0 * level});
         }
     }
 
