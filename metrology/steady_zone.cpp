@@ -23,8 +23,11 @@ constexpr double NEARLY_BEST = 1e-5;
 /// leaves one optimum.
 constexpr double STIFFNESS = 3;
 
-/// Each pull magnifies the rounding that tips a symmetric part to one side, so there cannot be many.
-constexpr int MOST_PULLS = 20;
+/// Pulls from the fit go on while they gain, as in a long flat valley each moves the points only a little.
+constexpr int MOST_PULLS = 200;
+
+/// Each pull magnifies the rounding that tips a symmetric part to one side, so a polish has few.
+constexpr int MOST_POLISHING_PULLS = 20;
 
 constexpr std::size_t WORKING_BATCH = 24;
 constexpr int MOST_STEPS = 60;
@@ -123,7 +126,7 @@ bool haveMirrorImages(const std::vector<Placement>& optima, double distance)
 Placement polished(Tether tether, const Placement& best)
 {
     std::optional<Placement> rest = tether.pull();
-    for (int count = 1; rest && count < MOST_PULLS; ++count)
+    for (int count = 1; rest && count < MOST_POLISHING_PULLS; ++count)
         rest = tether.pull();
     return rest && ties(*rest, best) ? *rest : best;
 }
