@@ -16,6 +16,10 @@ constexpr double TIE = 1e-8;
 /// A pull that gains fewer millimetres leaves the points where they rest.
 constexpr double STILL = 1e-10;
 
+/// Once pulls stop gaining, points that rest this close to the best are as good. Pulls that still gain go on
+/// to a tie, as a narrow best can lie at the end of a long, nearly flat valley.
+constexpr double CLOSE_ENOUGH = 1e-6;
+
 /// Optima this close to the best may show that a part is symmetric, where only one try found the best.
 constexpr double NEARLY_BEST = 1e-5;
 
@@ -147,10 +151,13 @@ Placement steadyZone(const Points& points, const Target& target, Aim aim, const 
             break;
         if (ties(*rest, best))
             return std::move(*rest);
-        // Points that stay where they rest sit between mirror images, where more pulls would only let
-        // rounding tip them to one side.
-        if (previous && objective.largestExcess(*rest) > objective.largestExcess(*previous) - STILL / 2)
+        // Points that stay where they rest either sit between mirror images, where more pulls would only let
+        // rounding tip them to one side, or have come as close to the best as pulls can bring them.
+        if (previous && objective.largestExcess(*rest) > objective.largestExcess(*previous) - STILL / 2) {
+            if (std::abs(rest->size - best.size) <= CLOSE_ENOUGH)
+                return std::move(*rest);
             break;
+        }
         if (!central)
             central = rest;
         previous = std::move(rest);

@@ -140,25 +140,31 @@ TEST(Envelope, AnAxisThatIsFreeToRockSettlesAlikeHoweverThePartLies)
         }
     }
 
-    // A slightly tapered oval bore, scanned with the scatter of a probe and rounded as a machine reports it:
-    // the envelope can slide along a long, nearly flat valley, and pulls move it a little at a time.
-    Points bore;
-    random.seed(116);
-    for (int level = 0; level < 25; ++level) {
-        const double phase = unit();
-        for (int index = 0; index < 100; ++index) {
-            const double angle = 2 * PI * (index + phase) / 100 + 0.0002 * (2 * unit() - 1);
-            const double radius =
-                10 + 0.006 * std::cos(2 * angle) - 0.00016 * level + 0.001 * (2 * unit() - 1);
-            Vector point(radius * std::cos(angle), radius * std::sin(angle),
-                         2.0 * level + 0.002 * (2 * unit() - 1));
-            for (double& coordinate : point)
-                coordinate = std::round(coordinate * 1e4) / 1e4;
-            bore.push_back(point);
+    // Tapered lobed parts, scanned with a probe's scatter and rounded as a machine reports them: an envelope
+    // can slide along a long, nearly flat valley, where pulls move it a little at a time.
+    const auto scanned = [&](unsigned seed, int lobes, double taper) {
+        random.seed(seed);
+        Points points;
+        for (int level = 0; level < 25; ++level) {
+            const double phase = unit();
+            for (int index = 0; index < 100; ++index) {
+                const double angle = 2 * PI * (index + phase) / 100 + 0.0002 * (2 * unit() - 1);
+                const double radius =
+                    10 + 0.006 * std::cos(lobes * angle) + taper * level + 0.001 * (2 * unit() - 1);
+                Vector point(radius * std::cos(angle), radius * std::sin(angle),
+                             2.0 * level + 0.002 * (2 * unit() - 1));
+                for (double& coordinate : point)
+                    coordinate = std::round(coordinate * 1e4) / 1e4;
+                points.push_back(point);
+            }
         }
-    }
+        return points;
+    };
 
-    for (const auto& [points, inner] : {std::pair{pin, false}, {scan, false}, {bore, true}}) {
+    for (const auto& [points, inner] : {std::pair{pin, false},
+                                        {scan, false},
+                                        {scanned(116, 2, -0.00016), true},
+                                        {scanned(450, 4, -0.00016), false}}) {
         const Feature drawn = envelope(
             fit({Shape::Cylinder, std::make_shared<const Points>(points), {}, Z, inner}), Envelope::Mating);
         const Feature placed = envelope(measured(Shape::Cylinder, points, Z, inner), Envelope::Mating);
