@@ -10,15 +10,14 @@
 namespace Metrology {
 namespace {
 
-/// Sizes that differ by fewer millimetres are equally good. Any gain beyond that decides, as defined.
+/// Sizes that differ by fewer millimetres are equally good. Any gain beyond that decides, as defined; a pull
+/// that gains less leaves the points where they rest.
 constexpr double TIE = 1e-8;
 
-/// A pull that gains fewer millimetres leaves the points where they rest.
-constexpr double STILL = 1e-10;
-
-/// Once pulls stop gaining, points that rest this close to the best are as good. Pulls that still gain go on
-/// to a tie, as a narrow best can lie at the end of a long, nearly flat valley.
-constexpr double CLOSE_ENOUGH = 1e-6;
+/// Once pulls stop gaining, points that rest this close to the best are as good: that is the accuracy of
+/// every value. Otherwise the optima that the tries happened to find would decide where they end, and a part
+/// that is moved could settle elsewhere.
+constexpr double CLOSE_ENOUGH = 1e-5;
 
 /// Optima this close to the best may show that a part is symmetric, where only one try found the best.
 constexpr double NEARLY_BEST = 1e-5;
@@ -153,7 +152,7 @@ Placement steadyZone(const Points& points, const Target& target, Aim aim, const 
             return std::move(*rest);
         // Points that stay where they rest either sit between mirror images, where more pulls would only let
         // rounding tip them to one side, or have come as close to the best as pulls can bring them.
-        if (previous && objective.largestExcess(*rest) > objective.largestExcess(*previous) - STILL / 2) {
+        if (previous && objective.largestExcess(*rest) > objective.largestExcess(*previous) - TIE / 2) {
             if (std::abs(rest->size - best.size) <= CLOSE_ENOUGH)
                 return std::move(*rest);
             break;

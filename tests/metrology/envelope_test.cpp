@@ -164,6 +164,8 @@ TEST(Envelope, AnAxisThatIsFreeToRockSettlesAlikeHoweverThePartLies)
     for (const auto& [points, inner] : {std::pair{pin, false},
                                         {scan, false},
                                         {scanned(116, 2, -0.00016), true},
+                                        {scanned(218, 2, -0.00016), true},
+                                        {scanned(312, 2, -0.00016), false},
                                         {scanned(450, 4, -0.00016), false}}) {
         const Feature drawn = envelope(
             fit({Shape::Cylinder, std::make_shared<const Points>(points), {}, Z, inner}), Envelope::Mating);
