@@ -4,19 +4,22 @@
 #include "metrology/pulled_minimax.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 
 namespace Metrology {
 namespace {
 
-/// Sizes that differ by fewer millimetres are equally good. Any gain beyond that decides, as defined; a pull
-/// that gains less leaves the points where they rest.
+/// Sizes that differ by fewer millimetres are equally good.
 constexpr double TIE = 1e-8;
 
-/// Once pulls stop gaining, points that rest this close to the best are as good: that is the accuracy of
-/// every value. Otherwise the optima that the tries happened to find would decide where they end, and a part
-/// that is moved could settle elsewhere.
+/// Pulls go on until one gains less than this.
+constexpr double STILL = TIE / 2;
+
+/// Points that rest this close to the best are as good: that is the accuracy of every value. Otherwise the
+/// optima that the tries happened to find would decide where they end, and a part that is moved could settle
+/// elsewhere.
 constexpr double CLOSE_ENOUGH = 1e-5;
 
 /// Optima this close to the best may show that a part is symmetric, where only one try found the best.
@@ -72,6 +75,15 @@ public:
                 return placement;
         }
         return std::nullopt;
+    }
+
+    /// From the start.
+    const Unknowns& way() const { return _way; }
+
+    /// The points measured at `way`.
+    Placement at(const Unknowns& way) const
+    {
+        return _objective.measure(_points, _moves.motion(way) * _start);
     }
 
 private:
@@ -143,23 +155,32 @@ Placement steadyZone(const Points& points, const Target& target, Aim aim, const 
     const Placement& best = optima.front();
 
     Tether tether(points, objective, freedom, best, fitted);
-    std::optional<Placement> central, previous;
+    Unknowns way = tether.way();
+    double excess = objective.largestExcess(objective.measure(points, fitted)), gain = INFINITE;
+    std::optional<Placement> central;
     for (int count = 0; count < MOST_PULLS; ++count) {
         std::optional<Placement> rest = tether.pull();
         if (!rest)
             break;
-        if (ties(*rest, best))
-            return std::move(*rest);
-        // Points that stay where they rest either sit between mirror images, where more pulls would only let
-        // rounding tip them to one side, or have come as close to the best as pulls can bring them.
-        if (previous && objective.largestExcess(*rest) > objective.largestExcess(*previous) - TIE / 2) {
-            if (std::abs(rest->size - best.size) <= CLOSE_ENOUGH)
-                return std::move(*rest);
-            break;
-        }
         if (!central)
             central = rest;
-        previous = std::move(rest);
+        const double gained = excess - objective.largestExcess(*rest);
+        if (gained < STILL) {
+            // Points that stay where they rest either sit between mirror images, where more pulls would only
+            // let rounding tip them to one side, or have come as close to the best as pulls can bring them.
+            if (std::abs(rest->size - best.size) > CLOSE_ENOUGH)
+                break;
+            // They stop between the last two rests, where the gains, falling at a steady ratio, reach
+            // `STILL`. So a part that is moved does not stop a whole pull earlier or later. A pull that loses
+            // counts as gaining little.
+            if (gain == INFINITE)
+                return std::move(*rest);
+            const double part = std::log(gain / STILL) / std::log(gain / std::max(gained, STILL / 1e4));
+            return tether.at(way + part * (tether.way() - way));
+        }
+        way = tether.way();
+        excess = objective.largestExcess(*rest);
+        gain = gained;
     }
     if (central && haveMirrorImages(optima, central->distanceTo(best) / 2))
         return std::move(*central);

@@ -161,12 +161,34 @@ TEST(Envelope, AnAxisThatIsFreeToRockSettlesAlikeHoweverThePartLies)
         return points;
     };
 
+    // Densely scanned lobed parts of every proportion, with roughness: pulls creep along a valley, and their
+    // gains fade slowly.
+    const auto rough = [&](unsigned seed) {
+        random.seed(seed);
+        const int lobes = 2 + random() % 4;
+        const double lobe = 0.002 + 0.01 * unit(), taper = 0.0002 * (2 * unit() - 1);
+        const double roughness = 0.0002 + 0.0018 * unit(), radius = 2 + 28 * unit(), length = 5 + 55 * unit();
+        const bool inner = random() % 2;
+        Points points;
+        for (int level = 0; level < 25; ++level) {
+            const double phase = unit(), height = length * level / 24;
+            for (int index = 0; index < 100; ++index) {
+                const double angle = 2 * PI * (index + phase) / 100;
+                const double r =
+                    radius + lobe * std::cos(lobes * angle) + taper * height + roughness * (2 * unit() - 1);
+                points.push_back({r * std::cos(angle), r * std::sin(angle), height});
+            }
+        }
+        return std::pair{points, inner};
+    };
+
     for (const auto& [points, inner] : {std::pair{pin, false},
                                         {scan, false},
                                         {scanned(116, 2, -0.00016), true},
                                         {scanned(218, 2, -0.00016), true},
                                         {scanned(312, 2, -0.00016), false},
-                                        {scanned(450, 4, -0.00016), false}}) {
+                                        {scanned(450, 4, -0.00016), false},
+                                        rough(4623)}) {
         const Feature drawn = envelope(
             fit({Shape::Cylinder, std::make_shared<const Points>(points), {}, Z, inner}), Envelope::Mating);
         const Feature placed = envelope(measured(Shape::Cylinder, points, Z, inner), Envelope::Mating);
