@@ -3,6 +3,8 @@
 #include "metrology/objective.h"
 #include "metrology/pulled_minimax.h"
 
+#include <Eigen/QR>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -25,6 +27,10 @@ constexpr double CLOSE_ENOUGH = 1e-5;
 /// Optima this close to the best may show that a part is symmetric, where only one try found the best.
 constexpr double NEARLY_BEST = 1e-5;
 
+/// A spring this much weaker than a pull's holds points to the part of a valley of ties nearest its anchor,
+/// and still lets them reach the bottom.
+constexpr double WEAK = 0.01;
+
 /// In units of the target's curvature. A shift and a turn together bend a distance by up to 2, so this
 /// leaves one optimum.
 constexpr double STIFFNESS = 3;
@@ -38,6 +44,9 @@ constexpr int MOST_POLISHING_PULLS = 20;
 constexpr std::size_t WORKING_BATCH = 24;
 constexpr int MOST_STEPS = 60;
 constexpr double NO_STEP = 1e-7;
+
+/// Relative to the motion that moves distances most.
+constexpr double NO_MOTION = 1e-9;
 
 bool ties(const Placement& one, const Placement& other)
 {
@@ -60,21 +69,28 @@ public:
 
     /// Fastens the spring where the points are, and lets them come to rest. Nothing if they do not. All
     /// points are measured only where the working ones rest: they move too little between steps to matter.
-    std::optional<Placement> pull()
+    std::optional<Placement> pull() { return pull(_way, _stiffness); }
+
+    /// Lets the points come to rest against a weak spring fastened where `other` places them. Of a valley of
+    /// ties they so take the part nearest to it, wherever the tries found the best.
+    std::optional<Placement> settleNear(const Placement& other)
     {
-        const Unknowns anchor = _way;
-        for (int count = 0; count < MOST_STEPS; ++count) {
-            const Unknowns step = pulledMinimax(model(), anchor - _way, _stiffness);
-            if (!step.allFinite())
-                break;
-            _way += step;
-            if (step.norm() > NO_STEP)
-                continue;
-            Placement placement = _objective.measure(_points, pose());
-            if (!learnFrom(placement))
-                return placement;
+        // The step that carries the points to `other`, as their distances show it. Motions that move no
+        // distance, as along an axis, are left out.
+        const Motion now = pose();
+        Eigen::MatrixXd slopes(_points.size(), OFFSET);
+        Eigen::VectorXd apart(_points.size());
+        for (std::size_t index = 0; index < _points.size(); ++index) {
+            const Vector place = now * _points[index];
+            const Gap gap = _objective.target.gapTo(place);
+            slopes.row(index) = _moves.slopes(place, gap.gradient).head<OFFSET>();
+            apart[index] = other.distances[index] - gap.distance;
         }
-        return std::nullopt;
+        Eigen::CompleteOrthogonalDecomposition<Eigen::MatrixXd> solver(slopes.rows(), slopes.cols());
+        solver.setThreshold(NO_MOTION);
+        Unknowns anchor = _way;
+        anchor.head<OFFSET>() += solver.compute(slopes).solve(apart);
+        return pull(anchor, WEAK * _stiffness);
     }
 
     /// From the start.
@@ -87,6 +103,23 @@ public:
     }
 
 private:
+    /// `anchor` is a copy, as it may be where the points start.
+    std::optional<Placement> pull(const Unknowns anchor, double stiffness)
+    {
+        for (int count = 0; count < MOST_STEPS; ++count) {
+            const Unknowns step = pulledMinimax(model(), anchor - _way, stiffness);
+            if (!step.allFinite())
+                break;
+            _way += step;
+            if (step.norm() > NO_STEP)
+                continue;
+            Placement placement = _objective.measure(_points, pose());
+            if (!learnFrom(placement))
+                return placement;
+        }
+        return std::nullopt;
+    }
+
     Motion pose() const { return _moves.motion(_way) * _start; }
 
     std::vector<Linear> model() const
@@ -126,14 +159,17 @@ private:
     std::set<std::size_t> _working;
 };
 
-/// Whether two of the better optima tie although they are more than `distance` apart.
-bool haveMirrorImages(const std::vector<Placement>& optima, double distance)
+/// Whether two of the better optima tie although they are more than `distance` apart, and lie as far from
+/// `middle` as mirror images do.
+bool haveMirrorImages(const std::vector<Placement>& optima, const Placement& middle, double distance)
 {
     for (const Placement& one : optima)
-        for (const Placement& other : optima)
+        for (const Placement& other : optima) {
+            const double apart = one.distanceTo(other);
             if (std::abs(one.size - optima.front().size) <= NEARLY_BEST && ties(one, other) &&
-                one.distanceTo(other) > distance)
+                apart > distance && std::abs(one.distanceTo(middle) - other.distanceTo(middle)) < apart / 2)
                 return true;
+        }
     return false;
 }
 
@@ -156,8 +192,8 @@ Placement steadyZone(const Points& points, const Target& target, Aim aim, const 
 
     Tether tether(points, objective, freedom, best, fitted);
     Unknowns way = tether.way();
-    double excess = objective.largestExcess(objective.measure(points, fitted)), gain = INFINITE;
-    std::optional<Placement> central;
+    double excess = INFINITE, gain = INFINITE;
+    std::optional<Placement> central, last;
     for (int count = 0; count < MOST_PULLS; ++count) {
         std::optional<Placement> rest = tether.pull();
         if (!rest)
@@ -168,12 +204,14 @@ Placement steadyZone(const Points& points, const Target& target, Aim aim, const 
         if (gained < STILL) {
             // Points that stay where they rest either sit between mirror images, where more pulls would only
             // let rounding tip them to one side, or have come as close to the best as pulls can bring them.
-            if (std::abs(rest->size - best.size) > CLOSE_ENOUGH)
+            if (std::abs(rest->size - best.size) > CLOSE_ENOUGH) {
+                last = std::move(rest);
                 break;
+            }
             // They stop between the last two rests, where the gains, falling at a steady ratio, reach
             // `STILL`. So a part that is moved does not stop a whole pull earlier or later. A pull that loses
             // counts as gaining little.
-            if (gain == INFINITE)
+            if (gain == INFINITE || (tether.way() - way).norm() <= NO_STEP)
                 return std::move(*rest);
             const double part = std::log(gain / STILL) / std::log(gain / std::max(gained, STILL / 1e4));
             return tether.at(way + part * (tether.way() - way));
@@ -181,9 +219,18 @@ Placement steadyZone(const Points& points, const Target& target, Aim aim, const 
         way = tether.way();
         excess = objective.largestExcess(*rest);
         gain = gained;
+        last = std::move(rest);
     }
-    if (central && haveMirrorImages(optima, central->distanceTo(best) / 2))
+    if (central && haveMirrorImages(optima, *central, central->distanceTo(best) / 2))
         return std::move(*central);
+    // The pulls have not reached the best valley. Of that, the points take the part nearest where they
+    // stopped.
+    if (last) {
+        std::optional<Placement> settled =
+            Tether(points, objective, freedom, best, best.pose).settleNear(*last);
+        if (settled && std::abs(settled->size - best.size) <= CLOSE_ENOUGH)
+            return std::move(*settled);
+    }
     return polished({points, objective, freedom, best, best.pose}, best);
 }
 

@@ -182,13 +182,30 @@ TEST(Envelope, AnAxisThatIsFreeToRockSettlesAlikeHoweverThePartLies)
         return std::pair{points, inner};
     };
 
+    // Small bores with strong lobes: the best envelopes lie along a valley, away from where the pulls stop.
+    const auto bore = [&](unsigned seed) {
+        random.seed(seed);
+        Points points;
+        for (int level = 0; level < 25; ++level) {
+            const double phase = unit();
+            for (int index = 0; index < 100; ++index) {
+                const double angle = 2 * PI * (index + phase) / 100;
+                const double r = 3 + 0.012 * std::cos(2 * angle) - 0.00016 * level + 0.001 * (2 * unit() - 1);
+                points.push_back({r * std::cos(angle), r * std::sin(angle), 2.0 * level});
+            }
+        }
+        return std::pair{points, true};
+    };
+
     for (const auto& [points, inner] : {std::pair{pin, false},
                                         {scan, false},
                                         {scanned(116, 2, -0.00016), true},
                                         {scanned(218, 2, -0.00016), true},
                                         {scanned(312, 2, -0.00016), false},
                                         {scanned(450, 4, -0.00016), false},
-                                        rough(4623)}) {
+                                        rough(4623),
+                                        rough(1599),
+                                        bore(487)}) {
         const Feature drawn = envelope(
             fit({Shape::Cylinder, std::make_shared<const Points>(points), {}, Z, inner}), Envelope::Mating);
         const Feature placed = envelope(measured(Shape::Cylinder, points, Z, inner), Envelope::Mating);
