@@ -45,7 +45,7 @@ constexpr std::size_t WORKING_BATCH = 24;
 constexpr int MOST_STEPS = 60;
 constexpr double NO_STEP = 1e-7;
 
-/// Relative to the motion that moves distances most.
+/// A motion that moves the distances by this part of what the strongest one does moves none.
 constexpr double NO_MOTION = 1e-9;
 
 bool ties(const Placement& one, const Placement& other)
