@@ -165,9 +165,10 @@ bool haveMirrorImages(const std::vector<Placement>& optima, const Placement& mid
 {
     for (const Placement& one : optima)
         for (const Placement& other : optima) {
+            if (std::abs(one.size - optima.front().size) > NEARLY_BEST || !ties(one, other))
+                continue;
             const double apart = one.distanceTo(other);
-            if (std::abs(one.size - optima.front().size) <= NEARLY_BEST && ties(one, other) &&
-                apart > distance && std::abs(one.distanceTo(middle) - other.distanceTo(middle)) < apart / 2)
+            if (apart > distance && std::abs(one.distanceTo(middle) - other.distanceTo(middle)) < apart / 2)
                 return true;
         }
     return false;
