@@ -2,6 +2,7 @@
 
 #include "metrology/envelope.h"
 #include "metrology/error.h"
+#include "metrology/narrowest_plane.h"
 #include "metrology/smallest_zone.h"
 
 #include <algorithm>
@@ -13,12 +14,13 @@ namespace {
 /// The plane that touches the outermost point, parallel to the narrowest zone that `turns` allow.
 Feature touchingPlane(const Feature& plane, const Matrix& turns)
 {
-    const Flat flat(plane);
-    const Placement zone = smallestZone(*plane.points, flat, Aim::Width, {Matrix::Identity(), turns});
-    const Vector outermost =
-        flat.project(zone.pose * plane.centre) + (zone.middle + zone.size / 2) * plane.direction;
-    const Motion back = zone.pose.inverse();
-    return exactPlane(back * outermost, back.linear() * plane.direction);
+    const Placement zone = smallestZone(*plane.points, Flat(plane), Aim::Width, {Matrix::Identity(), turns});
+    const Vector normal = narrowestNormal(*plane.points, zone.pose.linear().transpose() * plane.direction,
+                                          plane.direction, turns);
+    double outermost = -INFINITY;
+    for (const Vector& point : *plane.points)
+        outermost = std::max(outermost, normal.dot(point));
+    return exactPlane(plane.centre + (outermost - normal.dot(plane.centre)) * normal, normal);
 }
 
 bool isRightHanded(const DatumFrame& frame)

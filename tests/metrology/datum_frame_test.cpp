@@ -1,5 +1,7 @@
 #include "workpieces.h"
 
+#include "metrology/target.h"
+
 namespace Metrology::Workpieces {
 
 TEST(DatumFrame, DatumsGiveDirectionsPlanesAndFreeMotions)
@@ -63,6 +65,34 @@ TEST(DatumFrame, FittingTouchesTheMaterialAndGeometryAveragesIt)
               EXACT);
     EXPECT_NEAR((PLACE.inverse() * frameOf({faceA(), hole}).origin()).x(), 0.015, EXACT);
     EXPECT_NEAR((PLACE.inverse() * frameOf({faceA(), hole}, DatumMode::Geometry).origin()).x(), 0.01, 1e-5);
+}
+
+TEST(DatumFrame, ADatumPlaneOnAnExactGridLiesAlikeHoweverThePartLies)
+{
+    // Where only the heights of an exact grid scatter, planes that tilt apart can differ in width by less
+    // than rounding: moved, the part could take another.
+    std::mt19937 random(1);
+    const auto unit = [&] { return random() / 4294967296.0; };
+    const double width = 20 + 80 * unit(), depth = 20 + 80 * unit(), scatter = 0.001 + 0.01 * unit();
+    Points face, wall;
+    for (const Vector& point : grid(ORIGIN, width * X, depth * Y))
+        face.push_back(point + scatter * (2 * unit() - 1) * Z);
+    for (const Vector& point : grid(5 * Z, width * X, depth * Z))
+        wall.push_back(point + scatter * (2 * unit() - 1) * Y);
+
+    const auto datumsOf = [](const Feature& face, const Feature& wall) {
+        return frameOf({face, wall}).datums();
+    };
+    const auto drawn = [](const Points& points, const Vector& normal) {
+        return fit({Shape::Plane, std::make_shared<const Points>(points), normal});
+    };
+    const std::vector<Feature> unmoved = datumsOf(drawn(face, Z), drawn(wall, -Y));
+    const std::vector<Feature> placed =
+        datumsOf(measured(Shape::Plane, face, Z), measured(Shape::Plane, wall, -Y));
+    for (std::size_t index = 0; index < 2; ++index)
+        for (const Vector& corner : grid(ORIGIN, width * X, depth * Y) + grid(5 * Z, width * X, depth * Z))
+            EXPECT_NEAR(Flat(unmoved[index]).gapTo(corner).distance,
+                        Flat(placed[index]).gapTo(PLACE * corner).distance, EXACT);
 }
 
 TEST(DatumFrame, InvertReversesTheDirectionThatTheDatumFixes)

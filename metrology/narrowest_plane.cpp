@@ -1,0 +1,141 @@
+#include "metrology/narrowest_plane.h"
+
+#include "metrology/error.h"
+#include "metrology/point_cloud.h"
+
+#include <algorithm>
+
+namespace Metrology {
+namespace {
+
+/// Planes on an exactly spaced grid can differ in width by less than doubles resolve, so that rounding
+/// would pick among them. Widths are compared in extended precision.
+using Real = long double;
+using Precise = Eigen::Matrix<Real, 3, 1>;
+
+/// How many points nearest a face its zone may rest on. Fewer would often part points of a grid that lie
+/// exactly level, and leave no room to turn.
+constexpr std::size_t NEAREST = 16;
+
+/// Ways that are parallel within this part of their lengths span no plane.
+constexpr Real PARALLEL = 1e-9;
+
+/// A step turns the normal by no more than this, so that it stays near the local optimum.
+constexpr Real LONGEST_STEP = 1e-3;
+
+constexpr int MOST_STEPS = 100;
+
+/// The points nearest a face, and how far from it the next lies.
+struct Face
+{
+    std::vector<Precise> points;
+    Real clearance = INFINITY;
+};
+
+/// The face on the side of `normal`.
+Face faceOf(const std::vector<Precise>& points, const Precise& normal)
+{
+    std::vector<std::pair<Real, std::size_t>> gaps;
+    gaps.reserve(points.size());
+    for (std::size_t index = 0; index < points.size(); ++index)
+        gaps.emplace_back(-normal.dot(points[index]), index);
+    const std::size_t count = std::min(NEAREST, gaps.size());
+    std::partial_sort(gaps.begin(),
+                      gaps.begin() + static_cast<std::ptrdiff_t>(std::min(count + 1, gaps.size())),
+                      gaps.end());
+
+    Face face;
+    for (std::size_t index = 0; index < count; ++index)
+        face.points.push_back(points[gaps[index].second]);
+    if (count < gaps.size())
+        face.clearance = gaps[count].first - gaps.front().first;
+    return face;
+}
+
+Real widthOf(const std::vector<Precise>& points, const Precise& normal)
+{
+    Real largest = -INFINITY, smallest = INFINITY;
+    for (const Precise& point : points) {
+        largest = std::max(largest, normal.dot(point));
+        smallest = std::min(smallest, normal.dot(point));
+    }
+    return largest - smallest;
+}
+
+/// The ways between the points of a face.
+void addWays(std::vector<Precise>& ways, const Face& face)
+{
+    for (std::size_t from = 0; from < face.points.size(); ++from)
+        for (std::size_t to = from + 1; to < face.points.size(); ++to)
+            ways.push_back(face.points[to] - face.points[from]);
+}
+
+} // namespace
+
+Vector narrowestNormal(const Points& points, const Vector& start, const Vector& fitted, const Matrix& turns)
+{
+    // The normal turns by ω × normal; with a single way to turn, it stays square to the axis of that turn.
+    Matrix swings;
+    for (int column = 0; column < 3; ++column)
+        swings.col(column) = turns.col(column).cross(start);
+    const Matrix swept = swings * swings.transpose();
+    const long freeTurns = std::lround(swept.trace());
+    if (freeTurns == 0)
+        return start;
+    std::vector<Precise> held;
+    if (freeTurns == 1)
+        held.push_back(start.cross(eigenvectors(swept).col(2)).cast<Real>());
+
+    Precise centre = Precise::Zero();
+    for (const Vector& point : points)
+        centre += point.cast<Real>();
+    centre /= static_cast<Real>(points.size());
+    std::vector<Precise> centred;
+    Real radius = 1;
+    for (const Vector& point : points) {
+        centred.push_back(point.cast<Real>() - centre);
+        radius = std::max(radius, centred.back().norm());
+    }
+
+    const Precise fit = fitted.cast<Real>();
+    Precise normal = start.cast<Real>();
+    for (int step = 0; step < MOST_STEPS; ++step) {
+        const Face top = faceOf(centred, normal), bottom = faceOf(centred, -normal);
+        // Within this turn no other point can come nearer to a face than these.
+        const Real reach =
+            std::min({top.clearance / (2 * radius), bottom.clearance / (2 * radius), LONGEST_STEP});
+
+        std::vector<Precise> resting = top.points;
+        resting.insert(resting.end(), bottom.points.begin(), bottom.points.end());
+        const auto score = [&](const Precise& candidate) {
+            return widthOf(resting, candidate) + PULL * radius * (candidate - fit).norm();
+        };
+
+        std::vector<Precise> ways = held;
+        addWays(ways, top);
+        addWays(ways, bottom);
+        Precise best = normal;
+        Real least = score(normal);
+        for (std::size_t first = 0; first < (held.empty() ? ways.size() : held.size()); ++first)
+            for (std::size_t second = first + 1; second < ways.size(); ++second) {
+                Precise candidate = ways[first].cross(ways[second]);
+                if (candidate.norm() <= PARALLEL * ways[first].norm() * ways[second].norm())
+                    continue;
+                candidate.normalize();
+                if (candidate.dot(normal) < 0)
+                    candidate = -candidate;
+                if ((candidate - normal).norm() > reach)
+                    continue;
+                if (const Real value = score(candidate); value < least) {
+                    least = value;
+                    best = candidate;
+                }
+            }
+        if (best == normal)
+            return normal.cast<double>();
+        normal = best;
+    }
+    throw Error(Error::Reason::NoConvergence, "The narrowest plane was not found.");
+}
+
+} // namespace Metrology
