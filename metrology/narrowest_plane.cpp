@@ -70,70 +70,100 @@ void addWays(std::vector<Precise>& ways, const Face& face)
             ways.push_back(face.points[to] - face.points[from]);
 }
 
+/// How many ways a normal may turn, and with only one, the axis of that turn, which it stays square to.
+struct Swing
+{
+    long count;
+    std::vector<Precise> held;
+};
+
+Swing swingOf(const Vector& normal, const Matrix& turns)
+{
+    // A turn ω moves the normal by ω × normal.
+    Matrix swings;
+    for (int column = 0; column < 3; ++column)
+        swings.col(column) = turns.col(column).cross(normal);
+    const Matrix swept = swings * swings.transpose();
+    Swing swing{std::lround(swept.trace()), {}};
+    if (swing.count == 1)
+        swing.held.push_back(normal.cross(eigenvectors(swept).col(2)).cast<Real>());
+    return swing;
+}
+
+/// The points about their centroid, and the largest of their distances from it, but at least a millimetre.
+struct Centred
+{
+    std::vector<Precise> points;
+    Real radius = 1;
+};
+
+Centred centredOf(const Points& points)
+{
+    Precise centroid = Precise::Zero();
+    for (const Vector& point : points)
+        centroid += point.cast<Real>();
+    centroid /= static_cast<Real>(points.size());
+
+    Centred centred;
+    for (const Vector& point : points) {
+        centred.points.push_back(point.cast<Real>() - centroid);
+        centred.radius = std::max(centred.radius, centred.points.back().norm());
+    }
+    return centred;
+}
+
+/// The best normal that the points nearest the faces of `normal` span, within the turn in which no other
+/// point can reach a face; `normal` itself if none is better.
+Precise stepFrom(const Centred& centred, const Precise& normal, const Precise& fitted, const Swing& swing)
+{
+    const Face top = faceOf(centred.points, normal), bottom = faceOf(centred.points, -normal);
+    const Real reach =
+        std::min(std::min(top.clearance, bottom.clearance) / (2 * centred.radius), LONGEST_STEP);
+
+    std::vector<Precise> resting = top.points;
+    resting.insert(resting.end(), bottom.points.begin(), bottom.points.end());
+    const auto score = [&](const Precise& candidate) {
+        return widthOf(resting, candidate) + PULL * centred.radius * (candidate - fitted).norm();
+    };
+
+    std::vector<Precise> ways = swing.held;
+    addWays(ways, top);
+    addWays(ways, bottom);
+    Precise best = normal;
+    Real least = score(normal);
+    for (std::size_t first = 0; first < (swing.held.empty() ? ways.size() : swing.held.size()); ++first)
+        for (std::size_t second = first + 1; second < ways.size(); ++second) {
+            Precise candidate = ways[first].cross(ways[second]);
+            if (candidate.norm() <= PARALLEL * ways[first].norm() * ways[second].norm())
+                continue;
+            candidate.normalize();
+            if (candidate.dot(normal) < 0)
+                candidate = -candidate;
+            if ((candidate - normal).norm() > reach)
+                continue;
+            if (const Real value = score(candidate); value < least) {
+                least = value;
+                best = candidate;
+            }
+        }
+    return best;
+}
+
 } // namespace
 
 Vector narrowestNormal(const Points& points, const Vector& start, const Vector& fitted, const Matrix& turns)
 {
-    // The normal turns by ω × normal; with a single way to turn, it stays square to the axis of that turn.
-    Matrix swings;
-    for (int column = 0; column < 3; ++column)
-        swings.col(column) = turns.col(column).cross(start);
-    const Matrix swept = swings * swings.transpose();
-    const long freeTurns = std::lround(swept.trace());
-    if (freeTurns == 0)
+    const Swing swing = swingOf(start, turns);
+    if (swing.count == 0)
         return start;
-    std::vector<Precise> held;
-    if (freeTurns == 1)
-        held.push_back(start.cross(eigenvectors(swept).col(2)).cast<Real>());
 
-    Precise centre = Precise::Zero();
-    for (const Vector& point : points)
-        centre += point.cast<Real>();
-    centre /= static_cast<Real>(points.size());
-    std::vector<Precise> centred;
-    Real radius = 1;
-    for (const Vector& point : points) {
-        centred.push_back(point.cast<Real>() - centre);
-        radius = std::max(radius, centred.back().norm());
-    }
-
-    const Precise fit = fitted.cast<Real>();
+    const Centred centred = centredOf(points);
     Precise normal = start.cast<Real>();
     for (int step = 0; step < MOST_STEPS; ++step) {
-        const Face top = faceOf(centred, normal), bottom = faceOf(centred, -normal);
-        // Within this turn no other point can come nearer to a face than these.
-        const Real reach =
-            std::min({top.clearance / (2 * radius), bottom.clearance / (2 * radius), LONGEST_STEP});
-
-        std::vector<Precise> resting = top.points;
-        resting.insert(resting.end(), bottom.points.begin(), bottom.points.end());
-        const auto score = [&](const Precise& candidate) {
-            return widthOf(resting, candidate) + PULL * radius * (candidate - fit).norm();
-        };
-
-        std::vector<Precise> ways = held;
-        addWays(ways, top);
-        addWays(ways, bottom);
-        Precise best = normal;
-        Real least = score(normal);
-        for (std::size_t first = 0; first < (held.empty() ? ways.size() : held.size()); ++first)
-            for (std::size_t second = first + 1; second < ways.size(); ++second) {
-                Precise candidate = ways[first].cross(ways[second]);
-                if (candidate.norm() <= PARALLEL * ways[first].norm() * ways[second].norm())
-                    continue;
-                candidate.normalize();
-                if (candidate.dot(normal) < 0)
-                    candidate = -candidate;
-                if ((candidate - normal).norm() > reach)
-                    continue;
-                if (const Real value = score(candidate); value < least) {
-                    least = value;
-                    best = candidate;
-                }
-            }
-        if (best == normal)
+        const Precise next = stepFrom(centred, normal, fitted.cast<Real>(), swing);
+        if (next == normal)
             return normal.cast<double>();
-        normal = best;
+        normal = next;
     }
     throw Error(Error::Reason::NoConvergence, "The narrowest plane was not found.");
 }
