@@ -25,6 +25,11 @@ constexpr Real LONGEST_STEP = 1e-3;
 
 constexpr int MOST_STEPS = 100;
 
+/// So that ties are settled alike however a part lies, a tilt that moves the farthest point by a millimetre
+/// from the fit counts as this much more width. It leaves a plane in place wherever a tilt of 0.001 mm gains
+/// more than 3e-14 mm.
+constexpr Real PULL = 3e-11;
+
 /// The points nearest a face, and how far from it the next lies.
 struct Face
 {

@@ -8,14 +8,9 @@ namespace Metrology {
 /// planes that holds `points`: the largest less the smallest of `normal · point` is least there.
 ///
 /// Such a zone rests on a few of its points, so its normal is square to two of the ways between them, or
-/// to one of them and the axis of its only turn. Of planes narrower by less than `PULL` for each
-/// millimetre that they tilt the points from `fitted`, it takes the nearer one. `start` should be a local
-/// optimum, such as `smallestZone` finds. Fails as `NoConvergence` if the zone keeps narrowing.
+/// to one of them and the axis of its only turn. Of planes narrower by less than 3e-11 mm for each
+/// millimetre that they tilt the farthest point from `fitted`, it takes the nearer one. `start` should be a
+/// local optimum, such as `smallestZone` finds. Fails as `NoConvergence` if the zone keeps narrowing.
 Vector narrowestNormal(const Points& points, const Vector& start, const Vector& fitted, const Matrix& turns);
-
-/// So that ties are settled alike however a part lies, a tilt that moves the farthest point by a
-/// millimetre from the fit counts as this much more width. It leaves a plane in place wherever a tilt of
-/// 0.001 mm gains more than 3e-14 mm.
-constexpr double PULL = 3e-11;
 
 } // namespace Metrology
