@@ -3,7 +3,7 @@
 #include "metrology/envelope.h"
 #include "metrology/error.h"
 #include "metrology/narrowest_plane.h"
-#include "metrology/smallest_zone.h"
+#include "metrology/target.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,9 +14,7 @@ namespace {
 /// The plane that touches the outermost point, parallel to the narrowest zone that `turns` allow.
 Feature touchingPlane(const Feature& plane, const Matrix& turns)
 {
-    const Placement zone = smallestZone(*plane.points, Flat(plane), Aim::Width, {Matrix::Identity(), turns});
-    const Vector normal = narrowestNormal(*plane.points, zone.pose.linear().transpose() * plane.direction,
-                                          plane.direction, turns);
+    const Vector normal = narrowestNormal(*plane.points, plane.direction, turns);
     double outermost = -INFINITY;
     for (const Vector& point : *plane.points)
         outermost = std::max(outermost, normal.dot(point));

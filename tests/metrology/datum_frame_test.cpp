@@ -95,6 +95,26 @@ TEST(DatumFrame, ADatumPlaneOnAnExactGridLiesAlikeHoweverThePartLies)
                         Flat(placed[index]).gapTo(PLACE * corner).distance, EXACT);
 }
 
+TEST(DatumFrame, OfZonesAsNarrowADatumPlaneTakesTheOneNearestTheFit)
+{
+    // Heights in whole micrometres: the fit does not lean along the rows, and zones that lean either way
+    // along them by up to 1.4e-5 rad are as narrow, to a part in 1e10.
+    const int heights[5][5] = {
+        {4, -1, -5, 5, -2}, {3, 3, 4, 1, -2}, {-1, 3, -2, 2, 0}, {3, -3, -4, 2, 3}, {2, -4, 3, 3, 1},
+    };
+    Points face;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column)
+            face.push_back({95.0 * row / 4, 90.0 * column / 4, heights[row][column] / 1000.0});
+
+    const Feature unmoved =
+        frameOf({fit({Shape::Plane, std::make_shared<const Points>(face), Z})}).datums()[0];
+    const Feature placed = frameOf({measured(Shape::Plane, face, Z)}).datums()[0];
+    EXPECT_NEAR(unmoved.direction.x(), 0, 1e-12);
+    for (const Vector& corner : grid(ORIGIN, 95 * X, 90 * Y))
+        EXPECT_NEAR(Flat(unmoved).gapTo(corner).distance, Flat(placed).gapTo(PLACE * corner).distance, EXACT);
+}
+
 TEST(DatumFrame, InvertReversesTheDirectionThatTheDatumFixes)
 {
     DatumFrame frame = frameOf({faceA()});
