@@ -178,7 +178,7 @@ public:
     Spot best() const
     {
         const Real atFit = widthAt(Spot::Zero());
-        // So few points can lie the other way round, and be narrower than none, anywhere on the chart.
+        // While few points are taken in, the width can fall below zero: start below the least it can reach.
         Real low = atFit, high = atFit;
         for (const Affine& width : _widths)
             low = std::min(low, atFit - width.slope.lpNorm<1>());
