@@ -176,6 +176,41 @@ const CAD::Element& readLink(const JsonNode& link, const Project& project)
     return *element;
 }
 
+/// What a comparison's two sides must agree in: for each key, whether it is given and what it says.
+struct Senses
+{
+    bool inner = false;
+    std::optional<Vector> normal;
+    std::optional<Vector> direction;
+};
+
+Senses sensesOf(const CAD::Element& element)
+{
+    if (const Fits* fits = fitsOf(&element))
+        return {fits->description().inner, fits->description().normal, fits->description().direction};
+    if (const auto* section = dynamic_cast<const Section*>(&element))
+        return {false, section->normal(), std::nullopt};
+    return {};
+}
+
+/// A bore compared with a shaft would take the wrong bonus, and sides facing apart the wrong sign.
+void requireAgreement(const JsonNode& comparison, const CAD::Element& nominal, const CAD::Element& actual)
+{
+    const Senses drawn = sensesOf(nominal);
+    const Senses measured = sensesOf(actual);
+    if (drawn.inner != measured.inner)
+        comparison.fail(R"(its two sides must agree in "inner")");
+
+    const auto requireWithin90Degrees = [&](const std::optional<Vector>& first,
+                                            const std::optional<Vector>& second, const char* key) {
+        if (first && second && first->dot(*second) < 0)
+            comparison.fail(
+                QString(R"(the "%1" of its two sides must lie within 90° of each other)").arg(key));
+    };
+    requireWithin90Degrees(drawn.normal, measured.normal, "normal");
+    requireWithin90Degrees(drawn.direction, measured.direction, "direction");
+}
+
 NewElement readComparison(const JsonNode& node, const Project& project)
 {
     node.allowOnly({"name", "type", "nominal", "actual"});
@@ -188,6 +223,7 @@ NewElement readComparison(const JsonNode& node, const Project& project)
         node.member("actual").fail("must name an actual element");
     if (nominal.getZObjectType() != actual.getZObjectType())
         node.fail("its two sides must be of one type");
+    requireAgreement(node, nominal, actual);
 
     return std::make_unique<CAD::ComparisonElement>(project.getAllStageIdentifiers(),
                                                     node.member("name").text(), &nominal, &actual);
