@@ -42,22 +42,42 @@ DatumSystemError_t datumErrorFor(StageError error)
     }
 }
 
-/// False if the datum is redundant. Throws what `attempt` catches.
-bool addDatum(DatumFrames::Sides& sides, const DatumRequest& request, const StageIdentifier& stage)
+/// Whether both are planes or both are axes. A centre has no sense, and a plane's cannot be set against
+/// an axis's.
+bool haveSensesAlike(const Metrology::Feature& first, const Metrology::Feature& second)
+{
+    using namespace Metrology;
+    return (isPlanar(first.shape) && isPlanar(second.shape)) ||
+           (isAxial(first.shape) && isAxial(second.shape));
+}
+
+/// Adds the datum to its side of the stage's frames. Gives None; RedundantDatum if it stops no motion;
+/// or InvalidDatum if its sense lies more than 90° from that of its nominal side, as the nominal frame
+/// holds it. Throws what `attempt` catches.
+DatumSystemError_t addDatum(DatumFrames::Sides& sides, const DatumRequest& request,
+                            const StageIdentifier& stage)
 {
     using Metrology::DatumMode;
     Metrology::Datum datum{request.source.feature(stage),
                            request.mode == PURE_GEOMETRY ? DatumMode::Geometry : DatumMode::Fitting,
                            request.invert, request.inclusion};
-    if (request.state == NominalState_t::Nominal)
-        return !sides.nominal || sides.nominal->add(datum);
+    if (request.state == NominalState_t::Nominal) {
+        if (sides.nominal)
+            sides.nominal->add(datum);
+        return DatumSystemError_t::None;
+    }
 
-    // Left to chance, the two frames could face apart.
-    if (request.state == NominalState_t::Comparison && request.source.lacksSense && sides.nominal &&
-        request.index < sides.nominal->datumCount())
-        datum.feature.direction =
-            Metrology::inSenseOf(sides.nominal->datums()[request.index].direction, datum.feature.direction);
-    return sides.actual.add(datum);
+    // Frames that face apart would be laid on each other turned over: an axis that was given no sense
+    // takes that of its nominal side, and a datum given more than 90° from it is refused.
+    if (request.state == NominalState_t::Comparison && sides.nominal &&
+        request.index < sides.nominal->datumCount()) {
+        const Metrology::Feature& drawn = sides.nominal->datums()[request.index];
+        if (request.source.lacksSense)
+            datum.feature.direction = Metrology::inSenseOf(drawn.direction, datum.feature.direction);
+        else if (haveSensesAlike(drawn, datum.feature) && drawn.direction.dot(datum.feature.direction) < 0)
+            return DatumSystemError_t::InvalidDatum;
+    }
+    return sides.actual.add(datum) ? DatumSystemError_t::None : DatumSystemError_t::RedundantDatum;
 }
 
 } // namespace
@@ -82,14 +102,16 @@ bool GpsDatumSystem::setDatum(const StageVector& stages, const DatumRequest& req
         if (frames.count(stage) == 0)
             continue;
         DatumFrames::Sides& sides = frames[stage];
-        bool taken = false;
-        if (const StageError error = attempt([&] { taken = addDatum(sides, request, stage); });
-            error != StageError::None) {
-            fail(stage, datumErrorFor(error));
+        auto outcome = DatumSystemError_t::None;
+        if (const StageError error = attempt([&] { outcome = addDatum(sides, request, stage); });
+            error != StageError::None)
+            outcome = datumErrorFor(error);
+        if (outcome == DatumSystemError_t::RedundantDatum) {
+            redundant.push_back(stage);
+        } else if (outcome != DatumSystemError_t::None) {
+            fail(stage, outcome);
             continue;
         }
-        if (!taken && request.state != NominalState_t::Nominal)
-            redundant.push_back(stage);
         if (request.state == NominalState_t::Actual)
             sides.nominal = isNominal() ? std::optional(sides.actual) : std::nullopt;
     }

@@ -51,8 +51,11 @@ public:
     /// The first datum starts anew. A datum that stops no motion in any stage is not taken, and the number of
     /// datums stays. Stages that fail are appended to `errors` and have no frame from then on; the result is
     /// false if none is left. `state` says which side the source is: Actual stands alone, while Nominal
-    /// is followed by a second call with Comparison for its actual side. Within `limitAngle` (radians)
-    /// a later datum counts as parallel to an earlier one, else as perpendicular.
+    /// is followed by a second call with Comparison for its actual side. An actual side whose sense (a
+    /// plane's normal, an axis's direction; a centre has none) lies more than 90° from that of its nominal
+    /// side of the same kind fails as InvalidDatum; an axis that was given no sense takes that of its
+    /// nominal side. Within
+    /// `limitAngle` (radians) a later datum counts as parallel to an earlier one, else as perpendicular.
     ///@{
     using Method = FittingElementDataMethod_t;
 
