@@ -149,11 +149,12 @@ bool GpsBaseTolerance::evaluateStages(const StageVector& stages, const Element* 
     return _check->evaluations.size() == stages.size();
 }
 
-bool GpsBaseTolerance::getGeoMeshes(const StageIdentifier& stage, NominalCategoryType_t, TaskCategoryType_t,
-                                    std::vector<const GeoMesh::Mesh*>* meshes) const
+bool GpsBaseTolerance::getGeoMeshes(const StageIdentifier& stage, NominalCategoryType_t nominal,
+                                    TaskCategoryType_t task, std::vector<const GeoMesh::Mesh*>* meshes) const
 {
     const auto found = _check->evaluations.find(stage);
-    if (found == _check->evaluations.end())
+    if (nominal != NominalCategoryType_t::Own || task != TaskCategoryType_t::Deviations ||
+        found == _check->evaluations.end())
         return false;
     if (const auto& mesh = found->second.mesh)
         meshes->push_back(&*mesh);

@@ -13,6 +13,12 @@ Project* currentProject = nullptr;
 
 } // namespace
 
+bool isModelled(CADElementInterface::Task_t task)
+{
+    using Task = CADElementInterface::Task_t;
+    return task == Task::Inspection || task == Task::Construction || task == Task::Recomputation;
+}
+
 Project::Project(QStringList stageNames) : _stage_names(std::move(stageNames))
 {
     registerArgumentConversions();
@@ -60,9 +66,10 @@ bool Project::getCADElementsFromReference(const Reference& reference, CADElement
     return !elements->empty();
 }
 
-CAD::Element* Project::getCADElementForElement(const Reference& reference, CADElementInterface::Task_t) const
+CAD::Element* Project::getCADElementForElement(const Reference& reference,
+                                               CADElementInterface::Task_t task) const
 {
-    return dynamic_cast<CAD::Element*>(reference.getReferencedProxyObject());
+    return isModelled(task) ? dynamic_cast<CAD::Element*>(reference.getReferencedProxyObject()) : nullptr;
 }
 
 bool Project::isSystemElement(const Reference& reference) const

@@ -7,6 +7,9 @@
 
 namespace Zel::StandIn {
 
+/// Whether the stand-in models the task: whether it is one that CADElementInterface::Task_t names.
+bool isModelled(CADElementInterface::Task_t task);
+
 /// One command of the project, and what its latest run gave.
 struct Step
 {
@@ -81,7 +84,7 @@ public:
     bool getCADElementsFromReference(const Reference& reference, CADElementInterface::Task_t task,
                                      std::vector<CAD::Element*>* elements) const override;
     CAD::Element* getCADElementForElement(const Reference& reference,
-                                          CADElementInterface::Task_t) const override;
+                                          CADElementInterface::Task_t task) const override;
     bool isSystemElement(const Reference& reference) const override;
     StageVector getAllStageIdentifiers() const override;
 

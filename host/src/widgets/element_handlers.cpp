@@ -1,5 +1,7 @@
 #include "zel/widgets/element_handlers.h"
 
+#include "project/project.h"
+
 #include <algorithm>
 
 namespace Zel::MCADWidget {
@@ -42,9 +44,11 @@ Reference AbstractWidgetHandler::getSelectedIndexAsReference() const
     return selectedEntry().reference;
 }
 
-CAD::Element* AbstractWidgetHandler::getSelectedIndexCADElement(CADElementInterface::Task_t) const
+CAD::Element* AbstractWidgetHandler::getSelectedIndexCADElement(CADElementInterface::Task_t task) const
 {
-    return dynamic_cast<CAD::Element*>(selectedEntry().reference.getReferencedProxyObject());
+    return StandIn::isModelled(task)
+               ? dynamic_cast<CAD::Element*>(selectedEntry().reference.getReferencedProxyObject())
+               : nullptr;
 }
 
 void AbstractWidgetHandler::selectDataIndex(unsigned index)

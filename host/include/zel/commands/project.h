@@ -57,7 +57,9 @@ public:
 
 namespace CADElementInterface {
 
-/// What the elements behind a reference are wanted for. The stand-in gives the same for all.
+/// What the elements behind a reference are wanted for. The stand-in's elements have no history of
+/// construction, so for each of these tasks the element behind a reference is the element itself; a
+/// task of any other value is refused, with null or false.
 enum class Task_t { Inspection = 1, Construction = 5, Recomputation = 6 };
 
 } // namespace CADElementInterface

@@ -76,8 +76,10 @@ public:
     virtual bool setComparisonElement(const StageVector& stages, const ComparisonIF* comparison,
                                       Gps::ToleranceErrors* errors, int progressBegin, int progressEnd);
 
-    /// A flatness and a surface profile have one mesh in each evaluated stage, the other kinds none.
-    bool getGeoMeshes(const StageIdentifier& stage, NominalCategoryType_t, TaskCategoryType_t,
+    /// The check's own deviations: a flatness and a surface profile have one mesh in each evaluated stage,
+    /// the other kinds none. False for a stage that was not evaluated, and for any other category or task,
+    /// which the stand-in does not model.
+    bool getGeoMeshes(const StageIdentifier& stage, NominalCategoryType_t nominal, TaskCategoryType_t task,
                       std::vector<const GeoMesh::Mesh*>* meshes) const override;
 
     void reset() override;

@@ -30,9 +30,10 @@ public:
     bool isSelectedEntryValid() const;
     unsigned getSelectedIndex() const;
 
-    /// Empty and null unless an element is selected.
+    /// Empty and null unless an element is selected; null also for a task that CADElementInterface::Task_t
+    /// does not name.
     Reference getSelectedIndexAsReference() const;
-    CAD::Element* getSelectedIndexCADElement(CADElementInterface::Task_t) const;
+    CAD::Element* getSelectedIndexCADElement(CADElementInterface::Task_t task) const;
 
     /// Both select "not defined" for what is not listed.
     void selectDataIndex(unsigned index);
