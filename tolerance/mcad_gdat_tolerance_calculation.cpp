@@ -186,7 +186,8 @@ private:
         return true;
     }
 
-    /// The run's stages, less those whose alignment is not computed.
+    /// The run's stages, less those whose alignment is not computed. Each of those is recorded, with the
+    /// element's message if it has one.
     StageVector selectStages()
     {
         StageVector selected;
@@ -196,6 +197,8 @@ private:
                 selected.push_back(stage);
             else if (QString message; _result.getComputationMessage(stage, &message))
                 _errors.setError(stage, ERROR_GPS_INVALID_ELEMENT, message);
+            else
+                _errors.setError(stage, ERROR_GPS_INVALID_ELEMENT, {});
         }
         return selected;
     }
