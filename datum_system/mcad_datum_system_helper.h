@@ -93,7 +93,8 @@ public:
     bool generalCalc(CAD::GpsDatumSystem* system, const GApp::CommandParameters& parameters) const;
 
     /// Sets up to three datums into `system` and appends the stages that fail to `errors`. False when a
-    /// datum cannot be set. A redundant datum also ends the work, but with true.
+    /// datum cannot be set; one without an element, or with a null one, fails in every stage as
+    /// InvalidDatum. A redundant datum also ends the work, but with true.
     static bool computeDSFromElements(const StageVector& stages, CAD::GpsDatumSystem* system,
                                       const std::vector<Datum>& datums, bool inclusion,
                                       CAD::GpsDatumSystem::FittingElementDataMethod_t mode, double limitAngle,

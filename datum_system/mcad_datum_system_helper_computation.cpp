@@ -106,11 +106,23 @@ void assertIsPair(const Datum& datum)
                    "datum[i][0]._nominal_datum == 0 && datum[i][1]._nominal_datum == 0");
 }
 
+/// A datum without an element fails in every stage, as a combined datum that is no pair does.
+bool failForWantOfAnElement(const DatumSlot& slot)
+{
+    slot.failInEveryStage(Error::InvalidDatum);
+    return false;
+}
+
 bool setAnyDatum(const DatumSlot& slot, const Datum& datum)
 {
-    if (datum.size() <= 1)
-        return setSingleDatum(slot, datum.at(0));
+    if (datum.size() <= 1) {
+        if (datum.empty() || !datum[0]._datum)
+            return failForWantOfAnElement(slot);
+        return setSingleDatum(slot, datum[0]);
+    }
     assertIsPair(datum);
+    if (!datum[0]._datum || !datum[1]._datum)
+        return failForWantOfAnElement(slot);
     return setCombinedDatum(slot, datum[0]._datum, datum[1]._datum);
 }
 

@@ -152,14 +152,18 @@ private:
     {
         if (const auto given = optionalArgument<double>(_parameters, ARG_TRUE_ANGLE))
             return *given;
-
-        const CAD::Element* element = getReferencedElement(_gdat);
-        if (!element || !_datum_system)
-            return 0;
-        return computeTrueAngle(currentStage(), *element, *_datum_system, _direction - 1).value_or(0);
+        return orMissing(derivedTrueAngle(), ARG_TRUE_ANGLE);
     }
 
-    /// They are derived only if none of them is given.
+    std::optional<double> derivedTrueAngle() const
+    {
+        const CAD::Element* element = getReferencedElement(_gdat);
+        if (!element || !_datum_system)
+            return std::nullopt;
+        return computeTrueAngle(currentStage(), *element, *_datum_system, _direction - 1);
+    }
+
+    /// They are derived only if none of them is given; of those given, the ones left out are 0.
     std::array<double, 3> truePositions() const
     {
         std::array<double, 3> positions = {};
@@ -169,12 +173,29 @@ private:
             positions[index] = given.value_or(0);
             anyGiven = anyGiven || given;
         }
-
-        const CAD::Element* element = getReferencedElement(_gdat);
-        if (anyGiven || !element || !_datum_system)
+        if (anyGiven)
             return positions;
+
+        const std::array<std::optional<double>, 3> derived = derivedTruePositions();
+        for (std::size_t index = 0; index < positions.size(); ++index)
+            positions[index] = orMissing(derived[index], ARG_TRUE_POSITIONS[index]);
+        return positions;
+    }
+
+    std::array<std::optional<double>, 3> derivedTruePositions() const
+    {
+        const CAD::Element* element = getReferencedElement(_gdat);
+        if (!element || !_datum_system)
+            return {};
         return computeTruePositions(currentStage(), *element, *_datum_system, _result.dsDirNum() + 1,
                                     _checker.getDirectionMode(_result.toleranceZoneType()));
+    }
+
+    /// A true value that the zone reads, but that is neither given nor derived, is a missing argument:
+    /// reading it says so, and ends the run without a result.
+    double orMissing(const std::optional<double>& derived, const char* name) const
+    {
+        return derived ? *derived : _parameters.get<double>(NO_STAGE, name);
     }
 
     bool setUpTruePositions()
@@ -186,7 +207,8 @@ private:
         return true;
     }
 
-    /// The run's stages, less those whose alignment is not computed.
+    /// The run's stages, less those whose alignment is not computed. Each of those is recorded, with the
+    /// element's message if it has one.
     StageVector selectStages()
     {
         StageVector selected;
@@ -196,6 +218,8 @@ private:
                 selected.push_back(stage);
             else if (QString message; _result.getComputationMessage(stage, &message))
                 _errors.setError(stage, ERROR_GPS_INVALID_ELEMENT, message);
+            else
+                _errors.setError(stage, ERROR_GPS_INVALID_ELEMENT, {});
         }
         return selected;
     }

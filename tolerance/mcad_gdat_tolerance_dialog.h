@@ -63,7 +63,7 @@ private:
     void updateZoneTypes(const CAD::Element* gdat, const CAD::GpsDatumSystem* system);
     void updateMaterialRequirement(const CAD::Element* gdat, const CAD::GpsDatumSystem* system);
     void listDimensions(const CAD::Element* gdat);
-    void updateTruePositions(const Abilities& abilities);
+    void updateTrueValues(const Abilities& abilities);
 
     bool isApplicable(ZoneType zone, CAD::Gps::ToleranceZoneModifier_t modifier, const CAD::Element* gdat,
                       const CAD::GpsDatumSystem* system) const;

@@ -95,7 +95,7 @@ void CreateToleranceDialog::updateWidgets()
         updateZoneTypes(gdat, system);
     if (gdat && abilities.has(Gps::ABILITY_MATERIAL_REQUIREMENT) && (system || !hasDatums))
         updateMaterialRequirement(gdat, system);
-    updateTruePositions(abilities);
+    updateTrueValues(abilities);
 }
 
 void CreateToleranceDialog::listDatumSystems(const Element* gdat)
@@ -209,11 +209,15 @@ void CreateToleranceDialog::listDimensions(const Element* gdat)
         _dimension_element_handler->selectDataIndex(marked.back());
 }
 
-void CreateToleranceDialog::updateTruePositions(const Abilities& abilities)
+/// Unedited, they show 0 until a preview derives their values, and go on showing 0 where it derives none.
+void CreateToleranceDialog::updateTrueValues(const Abilities& abilities)
 {
-    if (!_distances_edited && abilities.has(Gps::ABILITY_TRUE_POSITIONS)) {
-        for (Zel_Spin* spin : distanceSpins())
-            spin->setValue(0.0);
+    if (!_distances_edited) {
+        if (abilities.has(Gps::ABILITY_TRUE_POSITIONS))
+            for (Zel_Spin* spin : distanceSpins())
+                spin->setValue(0.0);
+        if (abilities.angleCount() != 0)
+            _angle1_w->setValue(0.0);
         _distances_edited = false; // the spins' signals have set it
     }
 

@@ -139,7 +139,8 @@ private:
         const bool usesNominalFrame = isProfile(_kind) || _kind == GDAT_ANGULARITY || _kind == GDAT_POSITION;
         if (comparison && usesNominalFrame && comparedElement(comparison, Side::Nominal)) {
             const CAD::Element* carrier = comparison->getComparisonElement();
-            prepareAsOnlyDatum(carrier->getProjectElementInterface()->getNominalElementReference(carrier));
+            if (const ProjectElementInterface* project = carrier->getProjectElementInterface())
+                prepareAsOnlyDatum(project->getNominalElementReference(carrier));
         }
         if (const ProjectElementInterface* project = datum->getProjectElementInterface())
             prepareAsOnlyDatum(project->getElementReference(datum));

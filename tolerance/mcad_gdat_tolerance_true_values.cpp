@@ -64,6 +64,34 @@ double angleToTwoDirections(const Orientation& element, const BaVec3d& chosen, c
     return side < 0 ? -angle : angle;
 }
 
+/// The frame that true positions are measured in, and the centre that they place.
+struct Placement
+{
+    GenericDS frame;
+    BaVec3d centre;
+};
+
+/// Nothing where either cannot be had, or where the frame may turn every way about its origin, so that the
+/// directions of its planes are arbitrary.
+std::optional<Placement> placementOf(const CAD::Element& element, const CAD::GpsDatumSystem& system,
+                                     const StageIdentifier& stage)
+{
+    using Freedom = CAD::GpsDatumSystem::DegreesOfFreedom_t;
+    auto freedom = Freedom::None;
+    if (!system.getDoF(&freedom) || freedom == Freedom::AllRotations)
+        return std::nullopt;
+
+    Box3d box;
+    if (!element.getBoundingBox(stage, CAD::BoundingBoxType_t::Geometry, CAD::ContextCS_t::Global, &box) ||
+        !box.isValid())
+        return std::nullopt;
+
+    const auto frame = describe(system, stage);
+    if (!frame)
+        return std::nullopt;
+    return Placement{*frame, box.getCenter()};
+}
+
 } // namespace
 
 std::optional<double> computeTrueAngle(const StageIdentifier& stage, const CAD::Element& element,
@@ -98,31 +126,24 @@ bool isPlaneApplicable(unsigned plane, unsigned planeCount, unsigned direction,
     return false;
 }
 
-std::array<double, 3> computeTruePositions(const StageIdentifier& stage, const CAD::Element& element,
-                                           const CAD::GpsDatumSystem& system, unsigned direction,
-                                           CAD::Gps::DirectionMode_t mode)
+std::array<std::optional<double>, 3> computeTruePositions(const StageIdentifier& stage,
+                                                          const CAD::Element& element,
+                                                          const CAD::GpsDatumSystem& system,
+                                                          unsigned direction, CAD::Gps::DirectionMode_t mode)
 {
-    using Freedom = CAD::GpsDatumSystem::DegreesOfFreedom_t;
-
     unsigned planeCount = 0;
-    auto freedom = Freedom::None;
-    if (!system.getNumberOfPlanes(&planeCount) || !system.getDoF(&freedom) ||
-        freedom == Freedom::AllRotations)
+    if (!system.getNumberOfPlanes(&planeCount))
         return {};
 
-    Box3d box;
-    if (!element.getBoundingBox(stage, CAD::BoundingBoxType_t::Geometry, CAD::ContextCS_t::Global, &box) ||
-        !box.isValid())
-        return {};
-
-    const auto frame = describe(system, stage);
-    if (!frame)
-        return {};
-
-    std::array<double, 3> positions = {};
-    for (unsigned index = 0; index < positions.size() && index < frame->directions.size(); ++index)
-        if (isPlaneApplicable(index + 1, planeCount, direction, mode))
-            positions[index] = Plane3d(frame->directions[index], frame->origin).distance(box.getCenter());
+    const auto placement = placementOf(element, system, stage);
+    std::array<std::optional<double>, 3> positions;
+    for (unsigned index = 0; index < positions.size(); ++index) {
+        if (!isPlaneApplicable(index + 1, planeCount, direction, mode))
+            positions[index] = 0;
+        else if (placement && index < placement->frame.directions.size())
+            positions[index] = Plane3d(placement->frame.directions[index], placement->frame.origin)
+                                   .distance(placement->centre);
+    }
     return positions;
 }
 

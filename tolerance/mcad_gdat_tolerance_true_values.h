@@ -2,6 +2,7 @@
 
 #include "zel/gps/ability_checker.h"
 
+#include <array>
 #include <optional>
 
 /// The theoretically exact angle and distances, taken from the geometry where the user gives none.
@@ -18,10 +19,12 @@ std::optional<double> computeTrueAngle(const StageIdentifier& stage, const CAD::
 bool isPlaneApplicable(unsigned plane, unsigned planeCount, unsigned direction,
                        CAD::Gps::DirectionMode_t mode);
 
-/// The signed distances in millimetres of the element's centre from the datum planes; 0 for a plane that
-/// does not apply, and where they cannot be had.
-std::array<double, 3> computeTruePositions(const StageIdentifier& stage, const CAD::Element& element,
-                                           const CAD::GpsDatumSystem& system, unsigned direction,
-                                           CAD::Gps::DirectionMode_t mode);
+/// The signed distances in millimetres of the element's centre from the datum planes that apply, and 0 for
+/// the others. Nothing for one that applies but cannot be had, and for all three if the planes cannot be
+/// counted.
+std::array<std::optional<double>, 3> computeTruePositions(const StageIdentifier& stage,
+                                                          const CAD::Element& element,
+                                                          const CAD::GpsDatumSystem& system,
+                                                          unsigned direction, CAD::Gps::DirectionMode_t mode);
 
 } // namespace Zel::MCADGps::Tolerance

@@ -218,6 +218,30 @@ TEST_F(DatumSystem, APairWithoutItsActualSideFallsBackOnWhatItHas)
                                     std::pair(SECOND, CAD::DatumSystemError_t(2))));
 }
 
+TEST_F(DatumSystem, ADatumWithoutAnElementFailsInEveryStage)
+{
+    using Datum = MCADGps::DatumSystemHelper::Datum;
+    CAD::Element* const a = &element("A");
+    CAD::Element* const none = nullptr;
+    const std::vector<Datum> cases[] = {
+        {{}},
+        {{{none}}},
+        {{{none}, {&element("Rim")}}},
+        {{{&element("Rim")}, {none}}},
+        {{{a}}, {{&element("Rim")}, {none}}},
+    };
+    for (const std::vector<Datum>& datums : cases) {
+        CAD::GpsDatumSystemActual system(stages, {}, false);
+        CAD::DatumSystemErrors errors;
+        EXPECT_FALSE(MCADGps::DatumSystemHelper::computeDSFromElements(stages, &system, datums, false, {},
+                                                                       0.7, &errors));
+        EXPECT_THAT(errors, ElementsAre(std::pair(FIRST, CAD::DatumSystemError_t(2)),
+                                        std::pair(SECOND, CAD::DatumSystemError_t(2))));
+        unsigned count = 0;
+        EXPECT_EQ(system.getNumberOfDatums(stages, &count) ? count : 0, datums.size() - 1);
+    }
+}
+
 TEST_F(DatumSystem, EachErrorOfTheHostHasItsEntry)
 {
     struct Failing : CAD::GpsDatumSystemActual

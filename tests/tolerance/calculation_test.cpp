@@ -33,8 +33,8 @@ struct Steered : Kind, CAD::ComparisonUpdateObjectBase
     bool checkAlignmentComputationStateandSetMessage(const StageIdentifier&) override { return false; }
     bool getComputationMessage(const StageIdentifier&, QString* message) const override
     {
-        *message = "not aligned";
-        return true;
+        *message = unalignedMessage.value_or("not this");
+        return unalignedMessage.has_value();
     }
 
     CAD::ComparisonUpdateObjectBase* getComparisonUpdateObjectForUpdate() override { return this; }
@@ -43,6 +43,7 @@ struct Steered : Kind, CAD::ComparisonUpdateObjectBase
 
     std::function<void(Errors&)> evaluation = [](Errors&) {};
     StageIdentifier unaligned;
+    std::optional<QString> unalignedMessage = "not aligned";
     StageVector evaluated;
     StageVector refreshed;
 };
@@ -274,6 +275,10 @@ TEST_F(ToleranceCalculation, AnUnalignedStageIsLeftOutButRefreshed)
     EXPECT_THAT(position.evaluated, ElementsAre(SECOND));
     EXPECT_THAT(position.refreshed, ElementsAre(FIRST, FIRST, SECOND, SECOND));
     EXPECT_EQ(position.getSide(CAD::ComparisonReferenceRequest_t::Actual), &element("Bore"));
+
+    position.unalignedMessage.reset();
+    EXPECT_EQ(calculate(), std::pair(true, Texts{"1 0002"}));
+    EXPECT_THAT(position.evaluated, ElementsAre(SECOND));
 }
 
 TEST_F(ToleranceCalculation, ACalculateCheckDoesNothing)

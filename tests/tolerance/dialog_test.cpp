@@ -171,6 +171,23 @@ TEST_F(ToleranceDialog, ShowsTheTrueAngleInDegrees)
     EXPECT_DOUBLE_EQ(last().arguments.at("true_angle").toDouble(), Metrology::PI / 6);
 }
 
+TEST_F(ToleranceDialog, AsksForATrueAngleThatCannotBeDerived)
+{
+    create("angularity", [](User& user) {
+        user.choose("_fit_elem_w", "Ramp");
+        user.choose("_datum_system_w", "A");
+        user.choose("_datum_system_w", "A|B|C");
+        EXPECT_EQ(user.text("_angle1_w") + ", " + user.text("status"),
+                  "0.000°, command argument 'true_angle' is missing");
+        EXPECT_FALSE(user.canAccept());
+
+        user.type("_angle1_w", "28.648");
+        EXPECT_THAT(user.text("status").toStdString(), testing::StartsWith("1: "));
+        user.ok();
+    });
+    EXPECT_NEAR(last().arguments.at("true_angle").toDouble(), 0.5, 1e-5);
+}
+
 TEST_F(ToleranceDialog, TheNominalElementAndADatumSystemExcludeEachOther)
 {
     create("position", [](User& user) {

@@ -106,6 +106,24 @@ TEST_F(TolerancePreparation, PreparesTheNominalDatumOnlyForKindsThatUseIt)
     EXPECT_EQ(computedKinds(), "77");
 }
 
+TEST_F(TolerancePreparation, ADatumComparisonOutsideTheProjectPreparesOnlyItsActualSide)
+{
+    struct Unlinked : CAD::ComparisonElement
+    {
+        using ComparisonElement::ComparisonElement;
+        const ProjectElementInterface* getProjectElementInterface() const override { return nullptr; }
+    };
+    project.add(std::make_unique<Unlinked>(stages, "Spy as nominal", &spy, &element("A")));
+    project.add(std::make_unique<Unlinked>(stages, "Spy as actual", &element("A nominal"), &spy));
+    const auto prepareAgainst = [&](const char* datums, bool result) {
+        prepare({{"gdat_element", "Bore"}, {"datum_system", datums}}, result,
+                ElementCreator::GDAT_ANGULARITY);
+        return computedKinds();
+    };
+    EXPECT_EQ(prepareAgainst("Spy as nominal", true), "");
+    EXPECT_EQ(prepareAgainst("Spy as actual", false), "77"); // a spy gives no datum system
+}
+
 TEST_F(TolerancePreparation, DerivesTheSettingsThatTheKindOffers)
 {
     const TraitMap all = {{"zone_type", "spherical"},

@@ -52,7 +52,6 @@ TEST_F(TrueValues, TheDerivedAngleIsTheOneThatTheElementHas)
         EXPECT_NEAR(std::remainder(angularity.tedAngle(0) - angle, PI), 0, 1e-7);
         EXPECT_NEAR(readingOf(angularity, FIRST)->value, 0, 1e-6);
     }
-    EXPECT_EQ(check("angularity", {{"gdat_element", "Ramp"}, {"datum_system", "A|B|C"}}).tedAngle(0), 0);
 }
 
 TEST_F(TrueValues, PositionsAreTheDrawingsAndOnlyThoseThatApply)
@@ -64,10 +63,48 @@ TEST_F(TrueValues, PositionsAreTheDrawingsAndOnlyThoseThatApply)
         {with(bore, {{"datum_system", "A|B"}}), {-13, -20, 0}},
         {with(bore, {{"true_position_2", 7}}), {0, 7, 0}},
         {{{"gdat_element", "Ball"}, {"zone_type", "spherical"}}, {-40, -30, -50}},
-        {{{"gdat_element", "Ball"}, {"zone_type", "spherical"}, {"datum_system", "Rim"}}, {0, 0, 0}},
     };
     for (const auto& [arguments, expected] : cases)
         EXPECT_THAT(positions(arguments), Pointwise(DoubleNear(1e-6), expected));
+}
+
+TEST_F(TrueValues, OneThatTheZoneReadsButThatCannotBeDerivedIsMissing)
+{
+    struct Boxless : CAD::ComparisonElement
+    {
+        using ComparisonElement::ComparisonElement;
+        bool getBoundingBox(const StageIdentifier&, CAD::BoundingBoxType_t, CAD::ContextCS_t,
+                            Box3d*) const override
+        {
+            return false;
+        }
+    };
+    project.add(std::make_unique<Boxless>(stages, "Boxless", &element("Bore nominal"), &element("Bore")));
+
+    const auto missing = [](const char* name) {
+        return Texts{"- argument command argument '" + std::string(name) + "' is missing"};
+    };
+    const TraitMap bore = {{"gdat_element", "Boxless"},
+                           {"zone_type", "circular"},
+                           {"datum_system", "A|B|C"},
+                           {"datum_direction", 1}};
+    const TraitMap ramp = with(bore, {{"gdat_element", "Ramp"}, {"zone_type", "planar"}});
+    const std::tuple<const char*, TraitMap, Texts> cases[] = {
+        {"position", with(bore, {{"zone_type", "planar"}, {"datum_direction", 3}}),
+         missing("true_position_3")},
+        {"position", bore, missing("true_position_2")},
+        {"position", with(bore, {{"true_position_3", -30}}), {}},
+        {"position",
+         with(bore, {{"gdat_element", "Ball"}, {"zone_type", "spherical"}, {"datum_system", "Rim"}}),
+         missing("true_position_1")},
+        {"angularity", ramp, missing("true_angle")},
+        {"angularity", with(ramp, {{"true_angle", 0.5}}), {}},
+    };
+    for (const auto& [kind, arguments, recorded] : cases) {
+        const Step& step = execute(kind, arguments);
+        EXPECT_EQ(entries(step.errors), recorded) << kind;
+        EXPECT_EQ(std::isnan(valueOf(step)), !recorded.empty()) << kind;
+    }
 }
 
 TEST_F(TrueValues, AStageThatFailsDoesNotSpoilThoseOfTheOthers)
@@ -97,7 +134,7 @@ TEST_F(TrueValues, NoDirectionIsReadPastTheEndOfTheList)
     using namespace MCADGps::Tolerance;
     EXPECT_EQ(computeTrueAngle(FIRST, element("Ramp"), system, 0), std::nullopt);
     EXPECT_THAT(computeTruePositions(FIRST, element("Ball"), system, 1, CAD::Gps::DirectionMode_t::None),
-                Pointwise(DoubleNear(1e-6), {-40, 0, 0}));
+                ElementsAre(testing::Optional(DoubleNear(-40, 1e-6)), std::nullopt, std::nullopt));
 }
 
 } // namespace

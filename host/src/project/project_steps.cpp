@@ -142,7 +142,7 @@ bool Project::run(const MCADTool::CalculationCommand& command, const GApp::Comma
     return runCommand(command, parameters);
 }
 
-// A command derives the true values of all stages in this one, and takes 0 for what it lacks there.
+// A command derives the true values of all stages in this one; what it cannot derive there is missing.
 StageIdentifier Project::getActualStageIdentifier() const
 {
     if (!_running)
