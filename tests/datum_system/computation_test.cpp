@@ -189,6 +189,83 @@ TEST_F(DatumSystem, SidesOfDifferentStructureAreRefused)
                 ElementsAre("1" + text, "2" + text));
 }
 
+TEST_F(DatumSystem, ADatumOfTheOtherKindIsTakenOnlyWithItsCounterpart)
+{
+    const std::string hint =
+        " instead. hint: combination between actual and nominal elements are not longer supported";
+    const Texts nominalRejected = {
+        "- 0002 nominal elements can not be used to construct datum system. use datum system (fixed)" + hint};
+    const Texts actualRejected = {
+        "- 0002 actual elements can not be used to construct datum system (fixed). use datum system" + hint};
+
+    const std::tuple<const char*, TraitMap, Texts> cases[] = {
+        {"datum_system", {{"datum_1", "A nominal"}, {"datum_1_nominal", "A nominal"}}, {}},
+        {"datum_system", {{"datum_1", "A"}, {"datum_2", "B nominal"}, {"datum_2_nominal", "B nominal"}}, {}},
+        {"datum_system",
+         {{"datum_1", "A"}, {"datum_2", "B"}, {"datum_3", "C nominal"}, {"datum_3_nominal", "C nominal"}},
+         {}},
+        {"datum_system", {{"datum_1", "A"}, {"datum_2", "B nominal"}}, nominalRejected},
+        {"datum_system", {{"datum_1", "Rim compared"}, {"datum_1a", "Far rim nominal"}}, nominalRejected},
+        {"datum_system_nominal", {{"datum_1", "A"}, {"datum_1_nominal", "A nominal"}}, {}},
+        {"datum_system_nominal",
+         {{"datum_1", "A nominal"},
+          {"datum_2", "B nominal"},
+          {"datum_3", "C"},
+          {"datum_3_nominal", "C nominal"}},
+         {}},
+        {"datum_system_nominal", {{"datum_1", "A nominal"}, {"datum_2", "B"}}, actualRejected},
+    };
+    for (const auto& [command, datums, recorded] : cases) {
+        SCOPED_TRACE(std::string(command) + " of " + std::to_string(datums.size()) + " arguments");
+        const Step& step = create(datums, command);
+        EXPECT_EQ(entries(step.errors), recorded);
+        EXPECT_EQ(step.element && freeMotionsOf(*step.element, SECOND), recorded.empty());
+    }
+}
+
+TEST_F(DatumSystem, WithinTheLimitAngleALaterDatumIsParallel)
+{
+    // A second plane tilted from A: parallel to A, it is redundant; perpendicular, it is taken.
+    const std::pair<double, Texts> cases[] = {
+        {0.6, {"1 0017", "2 0017"}},
+        {0.785, {"1 0017", "2 0017"}},
+        {0.786, {}},
+        {1.0, {}},
+    };
+    for (const auto& [tilt, recorded] : cases) {
+        SCOPED_TRACE(tilt);
+        const Vector normal(0, std::sin(tilt), -std::cos(tilt));
+        const QString name = "Tilted by " + QString::number(tilt);
+        add(name, Shape::Plane, grid({0, 0, 0}, {100, 0, 0}, 60 * normal.cross(Vector(1, 0, 0))), normal);
+        EXPECT_EQ(entries(create({{"datum_1", "A"}, {"datum_2", name}}).errors), recorded);
+    }
+}
+
+TEST_F(DatumSystem, TheSidesAreComparedOnlyWhenTheDatumsCouldBeSet)
+{
+    project.add(
+        makeFittingElement(stages, "A once",
+                           {{Shape::Plane, nullptr, Vector(0, 0, -1)},
+                            {{FIRST, std::make_shared<Points>(grid({0, 0, 0}, {100, 0, 0}, {0, 60, 0}))}}}));
+    const std::string text =
+        " 0004 The computation of nominal and actual results in different types of datum systems!";
+    const TraitMap unequal = {{"datum_1", "A"}, {"datum_1_nominal", "Bore nominal"}};
+
+    const std::pair<TraitMap, Texts> cases[] = {
+        {unequal, {"1" + text, "2" + text}},
+        {with(unequal, {{"datum_1", "A once"}}), {"1" + text, "2 0013"}},
+        {with(unequal, {{"datum_2", "B"}, {"datum_2a", "C"}}), {"1 0004", "2 0004"}},
+        {with(unequal, {{"datum_2", "A compared"}, {"datum_3", "C"}}),
+         {"1" + text, "2" + text, "1 0017", "2 0017"}},
+    };
+    for (const auto& [datums, recorded] : cases) {
+        CAD::GpsDatumSystemActual system(stages, {}, false);
+        const CommandParameters given = parameters(with({{"inclusion", false}}, datums));
+        EXPECT_TRUE(MCADGps::DatumSystemHelper().generalCalc(&system, given));
+        EXPECT_EQ(entries(given), recorded);
+    }
+}
+
 TEST_F(DatumSystem, APairWithoutItsActualSideFallsBackOnWhatItHas)
 {
     compare("Drawn bore", &element("Bore nominal"), nullptr);
