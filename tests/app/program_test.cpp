@@ -128,9 +128,20 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         expectUnusable({"project.json"}, message);
     }
 
+    write("project.json", " \n");
+    expectUnusable({"project.json"}, "project.json: the file is empty");
+
+    // A probe that wrote "nan" or "inf" measured nothing.
+    const std::pair<QString, const char*> pointDamages[] = {
+        {FACE.chopped(7), "face.xyz: line 6: must be three finite numbers"},
+        {QString(FACE).replace("\n0 10 0", "\n0 nan 0"), "face.xyz: line 4: must be three finite numbers"},
+        {QString(FACE).replace("10 10 0", "10 10 inf"), "face.xyz: line 5: must be three finite numbers"},
+    };
     write("project.json", PROJECT);
-    write("face.xyz", FACE.chopped(7));
-    expectUnusable({"project.json"}, "face.xyz: line 6: must be three numbers");
+    for (const auto& [points, message] : pointDamages) {
+        write("face.xyz", points);
+        expectUnusable({"project.json"}, message);
+    }
 }
 
 TEST_F(Program, AnUnusableCallOrPlugInGivesOneMessage)
