@@ -144,6 +144,15 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
     }
 }
 
+TEST_F(Program, HelpGivesTheProjectFileWhole)
+{
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    const QString text = QString::fromStdString(help.out);
+    EXPECT_GT(text.count("PROJECT.json"), 0);
+    EXPECT_EQ(text.count("PROJECT"), text.count("PROJECT.json")) << help.out;
+}
+
 TEST_F(Program, AnUnusableCallOrPlugInGivesOneMessage)
 {
     expectUnusable({}, "usage");
