@@ -73,13 +73,15 @@ TEST_F(Program, PrintsWhatItCouldComputeAndWhatItCouldNot)
 {
     const Outcome table = run({"project.json"});
     EXPECT_EQ(table.status, 1);
-    EXPECT_EQ(table.out, "Element      Stage   Value         Tolerance  Bonus  Verdict\n"
-                         "Size         one    2.0000  1.5000 to 2.5000         pass\n"
-                         "Size         two    2.0000  1.5000 to 2.5000         pass\n"
-                         "Flat         one    0.2500            0.1000         fail\n"
-                         "Roundness 1  two    0.0000\n"
-                         "\n"
-                         "Error in command 1, two: MCADGps-0013 The stage is invalid for chosen element.\n");
+    EXPECT_EQ(table.out,
+              "Element      Stage   Value         Tolerance  Bonus  Verdict\n"
+              "Size         one    2.0000  1.5000 to 2.5000         pass\n"
+              "Size         two    2.0000  1.5000 to 2.5000         pass\n"
+              "Flat         one    0.2500            0.1000         fail\n"
+              "Roundness 1  two    0.0000\n"
+              "\n"
+              "Error in command 1 (gdat.create_flatness 'Flat'), two: MCADGps-0013 The stage is invalid "
+              "for chosen element.\n");
 
     const QJsonDocument json = QJsonDocument::fromJson(run({"--json", "project.json"}).out.c_str());
     EXPECT_NEAR(json["results"][2]["value"].toDouble(), 0.25, 1e-9);
@@ -142,6 +144,17 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         write("face.xyz", points);
         expectUnusable({"project.json"}, message);
     }
+}
+
+TEST_F(Program, AnErrorNamesItsCommandAndWhatItWouldHaveMade)
+{
+    write("project.json",
+          QString(PROJECT).replace(R"("gdat_element": "Ring")",
+                                   R"("name": "Round", "gdat_element": "Ring", "datum": "Face")"));
+    EXPECT_THAT(
+        run({"project.json"}).out,
+        HasSubstr(
+            "Error in command 2 (gdat.create_roundness 'Round'): GApp-0001 unknown argument 'datum'\n"));
 }
 
 TEST_F(Program, HelpGivesTheProjectFileWhole)
