@@ -52,12 +52,16 @@ TEST_F(HostProject, AnArgumentThatCannotBeHonouredLeavesNoResult)
         {{{"true_postion_2", 5}}, "unknown argument 'true_postion_2'"},
         {{{"gdat_element", "Boar"}}, "there is no element 'Boar'"},
         {{{"standard", "din"}}, "'din' is none of"},
-        {{{"standard", 1.0}}, "argument 'standard'"},
-        {{{"datum_direction", 1.5}}, "argument 'datum_direction'"},
+        {{{"standard", 1.0}}, "argument 'standard': must be the key of an option, not 1"},
+        {{{"datum_direction", 1.5}}, "argument 'datum_direction': must be a whole number from 0, not 1.5"},
+        {{{"tolerances", "0.1"}}, "argument 'tolerances': must be a number, not the text '0.1'"},
+        {{{"gdat_element", true}}, "argument 'gdat_element': must be the name of an element, not true"},
         {{{"tolerances", -0.1}}, "not negative"},
         {{{"stages", QStringList{"3"}}}, "there is no stage '3'"},
+        {{{"stages", QStringList{}}}, "argument 'stages': must name a stage"},
+        {{{"stages", QStringList{"2", "1", "2"}}}, "argument 'stages': the stage '2' is named twice"},
         {{{"definition_stage", "A"}}, "no definition stage"},
-        {{{"properties", "red"}}, "argument 'properties'"},
+        {{{"properties", "red"}}, "argument 'properties': cannot be written in a project file"},
         {{{"name", "A|B"}}, "the name 'A|B' is taken"},
         {{{"name_expression", "$1 + 1$"}}, "cannot evaluate"},
     };
@@ -73,6 +77,13 @@ TEST_F(HostProject, AnArgumentThatCannotBeHonouredLeavesNoResult)
         testing::SizeIs(1));
     EXPECT_THAT(entries(execute("runout", {}).errors), ElementsAre(HasSubstr("there is no command")));
     EXPECT_EQ(project.elements().size(), elementCount);
+}
+
+TEST_F(HostProject, StagesAreComputedInTheOrderGiven)
+{
+    const TraitMap arguments = {{"stages", QStringList{"2", "1"}}};
+    EXPECT_EQ(project.parametersFor(command("flatness"), arguments).getStages(),
+              (StageVector{SECOND, FIRST}));
 }
 
 TEST_F(HostProject, NamesAreUnique)
