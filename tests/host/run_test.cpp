@@ -79,6 +79,36 @@ TEST_F(HostProject, AnArgumentThatCannotBeHonouredLeavesNoResult)
     EXPECT_EQ(project.elements().size(), elementCount);
 }
 
+TEST_F(HostProject, AnUnknownArgumentComesFirstWhateverElseFails)
+{
+    const TraitMap system = {{"datum_1", "A"}, {"datum_2", "B"}};
+    const std::tuple<const char*, TraitMap, Texts> cases[] = {
+        {"position",
+         with(borePosition, {{"datum_system", {}}, {"datum_sytem", "A|B|C"}}),
+         {"- argument unknown argument 'datum_sytem'",
+          "- argument The chosen tolerance requires a datum system."}},
+        {"position",
+         with(borePosition, {{"gdat_element", "Boar"}, {"true_postion_2", 5}}),
+         {"- argument unknown argument 'true_postion_2'",
+          "- argument argument 'gdat_element': there is no element 'Boar'"}},
+        {"datum_system",
+         with(system, {{"inclusoin", false}}),
+         {"- argument unknown argument 'inclusoin'", "- argument command argument 'inclusion' is missing"}},
+        {"datum_system",
+         with(system, {{"inclusion", false}, {"datum_1_nomnal", "A nominal"}}),
+         {"- argument unknown argument 'datum_1_nomnal'"}},
+        // Read only once the command has come to datum 2, which it did not.
+        {"datum_system",
+         with(system, {{"inclusion", false}, {"datum_2", "Nix"}, {"datum_2_nominal", "B nominal"}}),
+         {"- argument argument 'datum_2': there is no element 'Nix'"}},
+    };
+    for (const auto& [kind, arguments, expected] : cases) {
+        Texts found = entries(execute(kind, arguments).errors);
+        found.erase(std::unique(found.begin(), found.end()), found.end()); // from preparation and calculation
+        EXPECT_EQ(found, expected) << kind;
+    }
+}
+
 TEST_F(HostProject, StagesAreComputedInTheOrderGiven)
 {
     const TraitMap arguments = {{"stages", QStringList{"2", "1"}}};
