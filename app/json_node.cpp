@@ -48,6 +48,8 @@ JsonNode JsonNode::read(const QString& file)
     if (!input.open(QIODevice::ReadOnly))
         throw Exception(file + ": " + input.errorString());
     const QByteArray text = input.readAll();
+    if (text.trimmed().isEmpty())
+        throw Exception(file + ": the file is empty");
 
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);

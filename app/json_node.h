@@ -12,7 +12,7 @@ namespace Zel::App {
 class JsonNode
 {
 public:
-    /// The file's top level. Throws for a file that is missing, is no JSON or repeats a key.
+    /// The file's top level. Throws for a file that is missing, is empty, is no JSON or repeats a key.
     static JsonNode read(const QString& file);
 
     const QString& file() const { return _file; }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -34,20 +35,29 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv)
     return std::make_unique<QApplication>(argc, argv);
 }
 
+constexpr const char* USAGE = "usage: zel-host [--json | --gui] PROJECT.json";
+
+/// Qt's own help would break the argument's name across two lines.
+constexpr const char* HELP =
+    "Runs the GD&T commands of the project file PROJECT.json, and prints their results.\n"
+    "\n"
+    "  --json      print them as JSON, not as a table\n"
+    "  --gui       show them in a window\n"
+    "  -h, --help  print this help\n";
+
 Call parseCall()
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Runs the GD&T commands of a project file.");
-    parser.addPositionalArgument("PROJECT.json", "The project file.");
-    parser.addOptions({{"json", "Print the results as JSON."}, {"gui", "Show the results in a window."}});
-    const QCommandLineOption help = parser.addHelpOption();
+    parser.addOptions({{"json", ""}, {"gui", ""}, {{"h", "help"}, ""}});
 
     if (!parser.parse(QCoreApplication::arguments()))
         throw Exception(parser.errorText());
-    if (parser.isSet(help))
-        parser.showHelp();
+    if (parser.isSet("help")) {
+        std::cout << USAGE << "\n" << HELP << std::flush;
+        std::exit(NO_ERRORS);
+    }
     if (parser.positionalArguments().size() != 1 || (parser.isSet("json") && parser.isSet("gui")))
-        throw Exception("usage: zel-host [--json | --gui] PROJECT.json");
+        throw Exception(USAGE);
 
     const Output printed = parser.isSet("json") ? Output::Json : Output::Table;
     return {parser.positionalArguments().constFirst(), parser.isSet("gui") ? Output::Window : printed};

@@ -4,18 +4,22 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 #include <optional>
 
 namespace Zel::App {
 namespace {
 
+/// Nothing unless the line is three finite numbers: a probe that wrote "nan" or "inf" measured nothing.
 std::optional<Metrology::Vector> parsePoint(const QByteArray& line)
 {
     const QList<QByteArray> words = line.split(' ');
     Metrology::Vector point;
     bool valid = words.size() == point.size();
-    for (int axis = 0; valid && axis < point.size(); ++axis)
+    for (int axis = 0; valid && axis < point.size(); ++axis) {
         point[axis] = words[axis].toDouble(&valid);
+        valid = valid && std::isfinite(point[axis]);
+    }
     return valid ? std::optional(point) : std::nullopt;
 }
 
@@ -35,7 +39,8 @@ Metrology::Points readPointFile(const QString& path)
         if (const auto point = parsePoint(line))
             points.push_back(*point);
         else if (!line.isEmpty())
-            throw Exception(QString("%1: line %2: must be three numbers").arg(path, QString::number(number)));
+            throw Exception(
+                QString("%1: line %2: must be three finite numbers").arg(path, QString::number(number)));
     }
     if (file.error() != QFile::NoError)
         throw Exception(path + ": " + file.errorString());

@@ -1,6 +1,7 @@
 #include "app/report.h"
 
 #include "project/readings.h"
+#include "zel/commands/common_arguments.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -75,11 +76,24 @@ QJsonArray errorsAsJson(const Project& project)
     return errors;
 }
 
+/// Such as "command 3 (gdat.create_position 'Bore position')": the result's name if the command made one,
+/// else the name that it was given.
+QString commandText(const Project& project, int command)
+{
+    const Step& step = project.steps().at(command - 1);
+    const auto given = step.arguments.find(MCADTool::Argument::NAME);
+    const QString result = step.element                    ? step.element->getName()
+                           : given != step.arguments.end() ? given->second.toString()
+                                                           : QString();
+    const QString name = result.isEmpty() ? QString() : QString(" '%1'").arg(result);
+    return QString("command %1 (%2%3)").arg(QString::number(command), step.command, name);
+}
+
 } // namespace
 
 QString ReportedError::toString(const Project& project) const
 {
-    QStringList place = {command == 0 ? QString() : QString("command %1").arg(command),
+    QStringList place = {command == 0 ? QString() : commandText(project, command),
                          project.stageName(entry.stage)};
     place.removeAll({});
     return QString("%1: %2 %3").arg(place.join(", "), entry.code, entry.text);

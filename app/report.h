@@ -6,7 +6,8 @@ namespace Zel::App {
 
 struct ReportedError
 {
-    /// Such as "command 3, part 2: MCADGps-0013 The stage is invalid for chosen element."
+    /// Such as "command 3 (gdat.create_position 'Bore position'), part 2: MCADGps-0013 The stage is invalid
+    /// for chosen element."
     QString toString(const StandIn::Project& project) const;
 
     int command; ///< from 1; 0 for the error of a dimension, which no command makes

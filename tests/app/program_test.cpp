@@ -73,13 +73,15 @@ TEST_F(Program, PrintsWhatItCouldComputeAndWhatItCouldNot)
 {
     const Outcome table = run({"project.json"});
     EXPECT_EQ(table.status, 1);
-    EXPECT_EQ(table.out, "Element      Stage   Value         Tolerance  Bonus  Verdict\n"
-                         "Size         one    2.0000  1.5000 to 2.5000         pass\n"
-                         "Size         two    2.0000  1.5000 to 2.5000         pass\n"
-                         "Flat         one    0.2500            0.1000         fail\n"
-                         "Roundness 1  two    0.0000\n"
-                         "\n"
-                         "Error in command 1, two: MCADGps-0013 The stage is invalid for chosen element.\n");
+    EXPECT_EQ(table.out,
+              "Element      Stage   Value         Tolerance  Bonus  Verdict\n"
+              "Size         one    2.0000  1.5000 to 2.5000         pass\n"
+              "Size         two    2.0000  1.5000 to 2.5000         pass\n"
+              "Flat         one    0.2500            0.1000         fail\n"
+              "Roundness 1  two    0.0000\n"
+              "\n"
+              "Error in command 1 (gdat.create_flatness 'Flat'), two: MCADGps-0013 The stage is invalid "
+              "for chosen element.\n");
 
     const QJsonDocument json = QJsonDocument::fromJson(run({"--json", "project.json"}).out.c_str());
     EXPECT_NEAR(json["results"][2]["value"].toDouble(), 0.25, 1e-9);
@@ -128,9 +130,40 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         expectUnusable({"project.json"}, message);
     }
 
+    write("project.json", " \n");
+    expectUnusable({"project.json"}, "project.json: the file is empty");
+
+    // A probe that wrote "nan" or "inf" measured nothing.
+    const std::pair<QString, const char*> pointDamages[] = {
+        {FACE.chopped(7), "face.xyz: line 6: must be three finite numbers"},
+        {QString(FACE).replace("\n0 10 0", "\n0 nan 0"), "face.xyz: line 4: must be three finite numbers"},
+        {QString(FACE).replace("10 10 0", "10 10 inf"), "face.xyz: line 5: must be three finite numbers"},
+    };
     write("project.json", PROJECT);
-    write("face.xyz", FACE.chopped(7));
-    expectUnusable({"project.json"}, "face.xyz: line 6: must be three numbers");
+    for (const auto& [points, message] : pointDamages) {
+        write("face.xyz", points);
+        expectUnusable({"project.json"}, message);
+    }
+}
+
+TEST_F(Program, AnErrorNamesItsCommandAndWhatItWouldHaveMade)
+{
+    write("project.json",
+          QString(PROJECT).replace(R"("gdat_element": "Ring")",
+                                   R"("name": "Round", "gdat_element": "Ring", "datum": "Face")"));
+    EXPECT_THAT(
+        run({"project.json"}).out,
+        HasSubstr(
+            "Error in command 2 (gdat.create_roundness 'Round'): GApp-0001 unknown argument 'datum'\n"));
+}
+
+TEST_F(Program, HelpGivesTheProjectFileWhole)
+{
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    const QString text = QString::fromStdString(help.out);
+    EXPECT_GT(text.count("PROJECT.json"), 0);
+    EXPECT_EQ(text.count("PROJECT"), text.count("PROJECT.json")) << help.out;
 }
 
 TEST_F(Program, AnUnusableCallOrPlugInGivesOneMessage)

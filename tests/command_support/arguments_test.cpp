@@ -14,9 +14,10 @@ TEST(TypedArguments, NameWhatIsMissingOrCannotBeConverted)
     EXPECT_EQ(given.get<unsigned>({}, "count"), 2U);
     EXPECT_THAT([&] { given.get<double>({}, "Count"); },
                 ThrowsMessage<CommandError>("command argument 'Count' is missing"));
-    EXPECT_THAT([&] { given.get<bool>({}, "%2"); },
-                ThrowsMessage<CommandError>(
-                    "command argument '%2' of type 'QString' cannot be converted to required type 'bool'"));
+    EXPECT_THAT(
+        [&] { given.get<bool>({}, "%2"); },
+        ThrowsMessage<CommandError>(
+            "command argument '%2' of type 'text' cannot be converted to required type 'true/false'"));
     EXPECT_THROW(given.get<unsigned>({}, "half"), CommandError);
     EXPECT_THROW(given.get<unsigned>({}, "below"), CommandError);
 }

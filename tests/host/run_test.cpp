@@ -52,12 +52,16 @@ TEST_F(HostProject, AnArgumentThatCannotBeHonouredLeavesNoResult)
         {{{"true_postion_2", 5}}, "unknown argument 'true_postion_2'"},
         {{{"gdat_element", "Boar"}}, "there is no element 'Boar'"},
         {{{"standard", "din"}}, "'din' is none of"},
-        {{{"standard", 1.0}}, "argument 'standard'"},
-        {{{"datum_direction", 1.5}}, "argument 'datum_direction'"},
+        {{{"standard", 1.0}}, "argument 'standard': must be the key of an option, not 1"},
+        {{{"datum_direction", 1.5}}, "argument 'datum_direction': must be a whole number from 0, not 1.5"},
+        {{{"tolerances", "0.1"}}, "argument 'tolerances': must be a number, not the text '0.1'"},
+        {{{"gdat_element", true}}, "argument 'gdat_element': must be the name of an element, not true"},
         {{{"tolerances", -0.1}}, "not negative"},
         {{{"stages", QStringList{"3"}}}, "there is no stage '3'"},
+        {{{"stages", QStringList{}}}, "argument 'stages': must name a stage"},
+        {{{"stages", QStringList{"2", "1", "2"}}}, "argument 'stages': the stage '2' is named twice"},
         {{{"definition_stage", "A"}}, "no definition stage"},
-        {{{"properties", "red"}}, "argument 'properties'"},
+        {{{"properties", "red"}}, "argument 'properties': cannot be written in a project file"},
         {{{"name", "A|B"}}, "the name 'A|B' is taken"},
         {{{"name_expression", "$1 + 1$"}}, "cannot evaluate"},
     };
@@ -73,6 +77,43 @@ TEST_F(HostProject, AnArgumentThatCannotBeHonouredLeavesNoResult)
         testing::SizeIs(1));
     EXPECT_THAT(entries(execute("runout", {}).errors), ElementsAre(HasSubstr("there is no command")));
     EXPECT_EQ(project.elements().size(), elementCount);
+}
+
+TEST_F(HostProject, AnUnknownArgumentComesFirstWhateverElseFails)
+{
+    const TraitMap system = {{"datum_1", "A"}, {"datum_2", "B"}};
+    const std::tuple<const char*, TraitMap, Texts> cases[] = {
+        {"position",
+         with(borePosition, {{"datum_system", {}}, {"datum_sytem", "A|B|C"}}),
+         {"- argument unknown argument 'datum_sytem'",
+          "- argument The chosen tolerance requires a datum system."}},
+        {"position",
+         with(borePosition, {{"gdat_element", "Boar"}, {"true_postion_2", 5}}),
+         {"- argument unknown argument 'true_postion_2'",
+          "- argument argument 'gdat_element': there is no element 'Boar'"}},
+        {"datum_system",
+         with(system, {{"inclusoin", false}}),
+         {"- argument unknown argument 'inclusoin'", "- argument command argument 'inclusion' is missing"}},
+        {"datum_system",
+         with(system, {{"inclusion", false}, {"datum_1_nomnal", "A nominal"}}),
+         {"- argument unknown argument 'datum_1_nomnal'"}},
+        // Read only once the command has come to datum 2, which it did not.
+        {"datum_system",
+         with(system, {{"inclusion", false}, {"datum_2", "Nix"}, {"datum_2_nominal", "B nominal"}}),
+         {"- argument argument 'datum_2': there is no element 'Nix'"}},
+    };
+    for (const auto& [kind, arguments, expected] : cases) {
+        Texts found = entries(execute(kind, arguments).errors);
+        found.erase(std::unique(found.begin(), found.end()), found.end()); // from preparation and calculation
+        EXPECT_EQ(found, expected) << kind;
+    }
+}
+
+TEST_F(HostProject, StagesAreComputedInTheOrderGiven)
+{
+    const TraitMap arguments = {{"stages", QStringList{"2", "1"}}};
+    EXPECT_EQ(project.parametersFor(command("flatness"), arguments).getStages(),
+              (StageVector{SECOND, FIRST}));
 }
 
 TEST_F(HostProject, NamesAreUnique)

@@ -27,12 +27,20 @@ Trait CommandParameters::getArgument(const QString& name) const
 
 QString CommandParameters::generateReadableTypeName(int type)
 {
-    return StandIn::scriptName(type);
+    switch (type) {
+    case QMetaType::Bool: return "true/false";
+    case QMetaType::Int:
+    case QMetaType::UInt: return "whole number";
+    case QMetaType::Double: return "number";
+    case QMetaType::QString: return "text";
+    case QMetaType::QStringList: return "list";
+    default: return StandIn::scriptName(type);
+    }
 }
 
 QString CommandParameters::generateReadableTypeName(const Trait& value)
 {
-    return value.getScriptName();
+    return generateReadableTypeName(value.userType());
 }
 
 } // namespace Zel::GApp

@@ -15,14 +15,6 @@ bool hasErrorOfNoStage(const Run& run)
                        [](const ErrorEntry& error) { return error.stage == StageIdentifier::NO_STAGE; });
 }
 
-void reportUnknownArguments(const GApp::Command& command, const GApp::CommandParameters& parameters)
-{
-    Run& run = parameters.run();
-    for (const auto& [name, value] : parameters.getArguments())
-        if (!declarationOf(command, name) && !run.readArguments.contains(name))
-            run.errors.push_back({{}, GApp::PARAMETER_ERROR, QString("unknown argument '%1'").arg(name)});
-}
-
 StageObject* resultOf(const Run& run)
 {
     if (run.purpose == Run::Purpose::Preview) {
@@ -57,15 +49,33 @@ bool runCommand(const MCADTool::CalculationCommand& command, const GApp::Command
         run.errors.push_back(currentError());
     }
 
-    // A run that stopped early has not come to all of its arguments.
-    if (succeeded && !hasErrorOfNoStage(run))
-        reportUnknownArguments(command, parameters);
     if (!succeeded && run.errors.empty())
         run.errors.push_back({{}, ERROR_COMMAND_FAILED, "The command failed."});
 
-    succeeded = succeeded && !hasErrorOfNoStage(run);
+    const bool finished = succeeded && !hasErrorOfNoStage(run);
+    const std::vector<ErrorEntry> unknown =
+        unknownArguments(command, parameters.getArguments(), run.readArguments, finished);
+    run.errors.insert(run.errors.begin(), unknown.begin(), unknown.end());
+
+    succeeded = finished && unknown.empty();
     discardFailedValues(run, succeeded);
     return succeeded;
+}
+
+std::vector<ErrorEntry> unknownArguments(const GApp::Command& command, const TraitMap& arguments,
+                                         const QSet<QString>& read, bool finished)
+{
+    const auto isDetailOfGiven = [&](const QString& name) {
+        return std::any_of(arguments.begin(), arguments.end(), [&](const auto& argument) {
+            return declarationOf(command, argument.first) && name.startsWith(argument.first + '_');
+        });
+    };
+
+    std::vector<ErrorEntry> entries;
+    for (const auto& [name, value] : arguments)
+        if (!declarationOf(command, name) && !read.contains(name) && (finished || !isDetailOfGiven(name)))
+            entries.push_back({{}, GApp::PARAMETER_ERROR, QString("unknown argument '%1'").arg(name)});
+    return entries;
 }
 
 ErrorEntry currentError()

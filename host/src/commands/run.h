@@ -36,9 +36,16 @@ struct Run
 };
 
 /// Runs preCalc and calc, and records whatever they throw. A run fails if one of them says so, or on an
-/// error of no stage, such as an argument that was neither declared nor read; there is then at least one
-/// entry. The result element keeps no value for a stage with an error, and none at all if the run failed.
+/// error of no stage, such as an argument that was neither declared nor read, which comes first; there
+/// is then at least one entry. The result element keeps no value for a stage with an error, and none at
+/// all if the run failed.
 bool runCommand(const MCADTool::CalculationCommand& command, const GApp::CommandParameters& parameters);
+
+/// An entry for each argument that the command neither declares nor has `read`. A command reads some that
+/// it does not declare, such as "datum_2_nominal", only once it has come to the declared one that they are
+/// named after; so a run that has not `finished` is not blamed for those.
+std::vector<ErrorEntry> unknownArguments(const GApp::Command& command, const TraitMap& arguments,
+                                         const QSet<QString>& read, bool finished);
 
 /// The entry for the exception that is being handled.
 ErrorEntry currentError();

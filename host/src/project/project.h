@@ -97,6 +97,7 @@ private:
     void recalculate(Step& step);
 
     Trait boundArgument(const GApp::Command& command, const QString& name, const Trait& value) const;
+    /// In the order given. Throws for no stage, a stage that the project lacks and one named twice.
     StageVector stagesNamed(const QStringList& names) const;
 
     QString requestedName(const MCADTool::CalculationCommand& command,

@@ -1,10 +1,11 @@
 // From arguments as a person writes them to the parameters of a run.
 
+#include "object/value_types.h"
 #include "project/project.h"
 #include "zel/commands/command_error.h"
 #include "zel/commands/common_arguments.h"
 
-#include <set>
+#include <algorithm>
 
 namespace Zel::StandIn {
 
@@ -21,6 +22,41 @@ bool namesAnElement(int type)
 {
     Trait converted;
     return Trait(Trait::fromValue(Reference())).convertTo({}, type, &converted);
+}
+
+/// What a project file writes for a value of the meta type `type`, such as "a number"; empty if it
+/// cannot write one.
+QString kindFor(int type)
+{
+    if (namesAnElement(type))
+        return "the name of an element";
+    if (type == qMetaTypeId<StageList>())
+        return "a list of stages";
+    if (valueType(type).initSelection)
+        return "the key of an option";
+    switch (type) {
+    case QMetaType::Bool: return "true or false";
+    case QMetaType::Int: return "a whole number";
+    case QMetaType::UInt: return "a whole number from 0";
+    case QMetaType::QString: return "a text";
+    default: break;
+    }
+    Trait converted;
+    return Trait(0.0).convertTo({}, type, &converted) ? "a number" : QString();
+}
+
+/// Such as "1.5" or "the text 'x'".
+QString described(const Trait& value)
+{
+    switch (value.userType()) {
+    case QMetaType::Bool: return value.toBool() ? "true" : "false";
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Double: return QString::number(value.toDouble());
+    case QMetaType::QString: return QString("the text '%1'").arg(value.toString());
+    case QMetaType::QStringList: return "a list";
+    default: return namesAnElement(value.userType()) ? "an element" : "a value of another kind";
+    }
 }
 
 } // namespace
@@ -61,22 +97,28 @@ Trait Project::boundArgument(const GApp::Command& command, const QString& name, 
         return Trait::fromValue(StageList{stagesNamed(value.toStringList())});
 
     Trait converted;
-    if (!value.convertTo({}, type, &converted))
-        throw badArgument(
-            QString("a value of type '%1' is needed, and this one of type '%2' cannot be one")
-                .arg(GApp::CommandParameters::generateReadableTypeName(type), value.getScriptName()));
-    return converted;
+    if (value.convertTo({}, type, &converted))
+        return converted;
+    const QString kind = kindFor(type);
+    if (kind.isEmpty())
+        throw badArgument("cannot be written in a project file");
+    throw badArgument(QString("must be %1, not %2").arg(kind, described(value)));
 }
 
 StageVector Project::stagesNamed(const QStringList& names) const
 {
-    std::set<StageIdentifier> stages;
+    if (names.isEmpty())
+        throw badArgument("must name a stage");
+    StageVector stages;
     for (const QString& name : names) {
-        if (findStage(name) == StageIdentifier::NO_STAGE)
+        const StageIdentifier stage = findStage(name);
+        if (stage == StageIdentifier::NO_STAGE)
             throw badArgument(QString("there is no stage '%1'").arg(name));
-        stages.insert(findStage(name));
+        if (std::find(stages.begin(), stages.end(), stage) != stages.end())
+            throw badArgument(QString("the stage '%1' is named twice").arg(name));
+        stages.push_back(stage);
     }
-    return {stages.begin(), stages.end()};
+    return stages;
 }
 
 } // namespace Zel::StandIn

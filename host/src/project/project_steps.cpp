@@ -102,7 +102,12 @@ void Project::perform(Step& step)
     try {
         compute(step);
     } catch (...) {
+        // Such as an argument that cannot be used, or a name that is taken: the command did not run.
         step.errors = {currentError()};
+        if (const MCADTool::CalculationCommand* command = findCommand(step.command)) {
+            const auto unknown = unknownArguments(*command, step.arguments, {}, false);
+            step.errors.insert(step.errors.begin(), unknown.begin(), unknown.end());
+        }
         if (step.element)
             step.element->reset();
     }

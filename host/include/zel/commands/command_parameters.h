@@ -46,6 +46,8 @@ public:
     bool hasMetaContext(const QString& context) const { return _meta_contexts.contains(context); }
     void addMetaContext(const QString& context) { _meta_contexts << context; }
 
+    /// The kind that a project file writes for a value of that type ("text", "number", "whole number",
+    /// "true/false" or "list"), else the type's registered or Qt's name.
     static QString generateReadableTypeName(int type);
     static QString generateReadableTypeName(const Trait& value);
 
