@@ -72,13 +72,12 @@ TEST(Library, RegistersEachEnumerationUnderTwoIds)
                     type.translate && type.abbreviate && type.save && type.load);
     }
 
-    // The mode's script name comes first; the commands have used the tolerance enumerations' full names.
-    EXPECT_LT(QMetaType::type(names[0].first), QMetaType::type(names[0].second));
-    for (const auto& [script, full] : names)
-        if (script != names[0].first) {
-            EXPECT_LT(QMetaType::type(full), QMetaType::type(script)) << script;
-            EXPECT_LT(QMetaType::type(names[0].second), QMetaType::type(script)) << script;
-        }
+    // The mode's script name comes before its full name; the tolerance enumerations' full names are the
+    // commands', and their script names come after them and after the mode's.
+    const auto id = [](const char* name) { return QMetaType::type(name); };
+    EXPECT_LT(id(names[0].first), id(names[0].second));
+    for (const auto& [script, full] : {names[1], names[2], names[3]})
+        EXPECT_LT(std::max(id(full), id(names[0].second)), id(script)) << script;
 }
 
 TEST(Library, RegistersItsValueTypesInOrder)

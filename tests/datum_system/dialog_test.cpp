@@ -99,7 +99,7 @@ TEST_F(DatumDialog, WritesTheInclusionThatComparisonsDictate)
     EXPECT_EQ(last().element->getName(), "Bore compared|Ring compared");
 }
 
-TEST_F(DatumDialog, ShowsAComparisonAsTheSideItsKindComputesOn)
+TEST_F(DatumDialog, ShowsAComparisonAsItsActualValuesOnlyInTheActualDialog)
 {
     using Category = ProjectElementReference::Category_t;
     const auto categoryOf = [&](const char* name) {

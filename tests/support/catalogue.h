@@ -12,7 +12,6 @@ class IdCatalogue : public QTranslator
 public:
     IdCatalogue() { QCoreApplication::installTranslator(this); }
     ~IdCatalogue() override { QCoreApplication::removeTranslator(this); }
-    Q_DISABLE_COPY(IdCatalogue)
 
     QString translate(const char* context, const char* text, const char* id, int count) const override
     {
