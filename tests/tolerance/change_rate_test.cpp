@@ -52,7 +52,9 @@ struct ChangeRate : BlockWithDialogs
 /// A surface profile whose mesh in each stage has the deviations 0 and `rise` a millimetre apart.
 struct SteepProfile : CAD::GpsSurfaceProfile
 {
-    SteepProfile(const StageVector& stages, const QString& name, std::map<StageIdentifier, double> rises)
+    using Rises = std::map<StageIdentifier, double>;
+
+    SteepProfile(const StageVector& stages, const QString& name, const Rises& rises)
         : GpsSurfaceProfile(stages, name)
     {
         for (const auto& [stage, rise] : rises)
@@ -116,10 +118,10 @@ TEST_F(ChangeRate, WritesNothingWhereThereIsNoRate)
 TEST_F(ChangeRate, TheDialogShowsTheLastStagesRate)
 {
     project.add(std::make_unique<SteepProfile>(stages, "Steeper first",
-                                               std::map{std::pair{FIRST, 3.0}, std::pair{SECOND, 1.0}}));
+                                               SteepProfile::Rises{{FIRST, 3.0}, {SECOND, 1.0}}));
     project.add(std::make_unique<SteepProfile>(stages, "Steeper last",
-                                               std::map{std::pair{FIRST, 1.0}, std::pair{SECOND, 3.0}}));
-    project.add(std::make_unique<SteepProfile>(stages, "First only", std::map{std::pair{FIRST, 3.0}}));
+                                               SteepProfile::Rises{{FIRST, 1.0}, {SECOND, 3.0}}));
+    project.add(std::make_unique<SteepProfile>(stages, "First only", SteepProfile::Rises{{FIRST, 3.0}}));
 
     create("change_rate_draft", [&](User& user) {
         user.type("_change_rate_size_w", "4");
@@ -134,8 +136,8 @@ TEST_F(ChangeRate, TheDialogShowsTheLastStagesRate)
 
 TEST_F(ChangeRate, TheKeywordIsTheRateAsText)
 {
-    project.add(std::make_unique<SteepProfile>(
-        stages, "Thirds", std::map{std::pair{FIRST, 4.0 / 3}, std::pair{SECOND, 1e-9 / 3}}));
+    project.add(std::make_unique<SteepProfile>(stages, "Thirds",
+                                               SteepProfile::Rises{{FIRST, 4.0 / 3}, {SECOND, 1e-9 / 3}}));
     rateOf("Thirds", 4);
     EXPECT_THAT(keywords("Thirds"),
                 ElementsAre("1 GDAT_CHANGE_RATE_4=0.333333", "2 GDAT_CHANGE_RATE_4=8.33333e-11"));
