@@ -103,8 +103,10 @@ public:
 private:
     bool offers(const CAD::Element& element) const override;
     QString freeDefinedText() const override;
-    /// As the element lists show the checked element, so that it can be found here and its nominal side
-    /// offered; any other comparison as the datum that it stands for, its actual values.
+
+    /// The checked element is listed under its own reference, as the element lists show it, so that it is
+    /// found here and its nominal side can be offered; any other comparison under its actual values, the
+    /// datum that it stands for.
     bool listsActualValues(const CAD::Element& element) const override { return &element != _checked; }
 
     const CAD::Gps::AbilityChecker* _checker;
