@@ -1,6 +1,7 @@
 #include "app/plugin_loader.h"
 #include "commands/run.h"
 #include "object/value_types.h"
+#include "support/catalogue.h"
 #include "zel/base/config.h"
 #include "zel/base/error_message_container.h"
 #include "zel/commands/element_creation_properties.h"
@@ -14,6 +15,7 @@ namespace {
 
 using namespace Zel;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::UnorderedElementsAre;
 
 TEST(Library, RegistersItsCommandsOnceAndInOrder)
@@ -39,13 +41,16 @@ TEST(Library, KeepsTheKeysUnderWhichSettingsAreStored)
                              "Parallel/ZoneModifier", "Position/ZoneMod", "Concent/ZoneMod"}) {
         const QString node = QString(list).section('/', 0, 0);
         ASSERT_TRUE(setting(list) && setting(node + "/ZoneType") && setting(node + "/UseRPR")) << list;
-        EXPECT_EQ(setting(list)->items, QStringList({"None", "MMR", "LMR"}));
-        EXPECT_EQ(setting(node + "/ZoneType")->items, QStringList({"Planar", "Circular", "Spherical"}));
+        EXPECT_EQ(setting(list)->items,
+                  QStringList({"MCADGps_cfg id=17838", "MCADGps_cfg id=17839", "MCADGps_cfg id=17840"}));
+        EXPECT_EQ(setting(node + "/ZoneType")->items,
+                  QStringList({"MCADGps_cfg id=17835", "MCADGps_cfg id=17836", "MCADGps_cfg id=17837"}));
         EXPECT_EQ(setting(node + "/UseRPR")->value, false);
     }
     EXPECT_TRUE(setting("Symmetry/UseRPR") && setting("NominalDatum"));
     EXPECT_FALSE(setting("Symmetry/ZoneType") || setting("Position/ZoneModifier"));
-    EXPECT_EQ(setting("Tolerance/Mode")->items.value(setting("Tolerance/Mode")->value.toInt()), "Manually");
+    EXPECT_EQ(setting("Tolerance/Mode")->items.value(setting("Tolerance/Mode")->value.toInt()),
+              "MCADGps_cfg id=37110"); // "Manually"
     EXPECT_EQ(setting("Tolerance/MaxGDat")->value, 0.1);
 }
 
@@ -66,25 +71,107 @@ TEST(Library, RegistersEachEnumerationUnderTwoIds)
         EXPECT_TRUE(type.convertTrait && type.createParam && type.initSelection && type.convertValue &&
                     type.translate && type.abbreviate && type.save && type.load);
     }
+
+    // The mode's script name comes before its full name; the tolerance enumerations' full names are the
+    // commands', and their script names come after them and after the mode's.
+    const auto id = [](const char* name) { return QMetaType::type(name); };
+    EXPECT_LT(id(names[0].first), id(names[0].second));
+    for (const auto& [script, full] : {names[1], names[2], names[3]})
+        EXPECT_LT(std::max(id(full), id(names[0].second)), id(script)) << script;
 }
 
-TEST(Library, RegistersItsErrorCodesAndElementTypes)
+TEST(Library, RegistersItsValueTypesInOrder)
 {
-    QSet<QString> texts;
-    for (int code = 1; code <= 18; ++code)
-        texts << ErrorMessageContainer::getText(QString::asprintf("MCADGps-%04d", code));
-    EXPECT_EQ(texts.size(), 18);
-    EXPECT_FALSE(texts.contains(QString()));
-    EXPECT_EQ(ErrorMessageContainer::getText("MCADGps-0013"), "The stage is invalid for chosen element.");
+    std::vector<std::string> calls;
+    for (const auto& [type, function] : StandIn::registrations())
+        if (QMetaType::typeName(type) && QByteArray(QMetaType::typeName(type)).startsWith("Zel::MCADGps::"))
+            calls.push_back((StandIn::scriptName(type) + ' ' + function).toStdString());
 
-    QSet<QString> keys;
-    for (const int type : {88, 89, 90, 91, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113})
-        if (const auto* properties =
-                MCADTool::ElementCreationProperties::find(ElementCreator::Element_t(type)))
-            keys << properties->getKey();
-    EXPECT_EQ(keys.size(), 14);
-    EXPECT_STREQ(MCADTool::ElementCreationProperties::find(ElementCreator::GDAT_ANGULARITY)->getKey(),
-                 "createCADGDATToleranceAngularity");
+    const char* const mode = "DatumSystemComputationMode";
+    const char* const enumerations[] = {"ToleranceZoneType", "ToleranceZoneModifier", "ToleranceStandard"};
+    std::vector<std::string> expected;
+    const auto expect = [&](const char* type, std::initializer_list<const char*> functions) {
+        for (const char* function : functions)
+            expected.push_back(std::string(type) + ' ' + function);
+    };
+    expect(mode, {"registerTrait", "registerCreator", "registerType", "registerConvertTo",
+                  "registerTranslate", "registerAbbreviation", "registerIOStream"});
+    for (const char* type : enumerations)
+        expect(type, {"registerTrait", "registerCreator"});
+    for (const char* type : enumerations)
+        expect(type, {"registerType", "registerConvertTo", "registerTranslate", "registerAbbreviation"});
+    for (const char* type : enumerations)
+        expect(type, {"registerIOStream"});
+    EXPECT_THAT(calls, ElementsAreArray(expected));
+}
+
+TEST(Library, RegistersItsElementTypesInOrder)
+{
+    std::vector<std::string> rows;
+    for (const auto* properties : MCADTool::ElementCreationProperties::all())
+        rows.push_back(QString("%1 %2 %3")
+                           .arg(int(properties->getType()))
+                           .arg(properties->getKey(), properties->getDisplayName())
+                           .toStdString());
+    EXPECT_THAT(rows, ElementsAre("88 createCADGDATDatumSystem MCADGps_other id=17858",
+                                  "89 createCADGDATDatumSystemNominal MCADGps_other id=35565",
+                                  "90 createCADGDATToleranceFlatness MCADGps_other id=17859",
+                                  "106 createCADGDATToleranceCylindricity MCADGps_other id=17861",
+                                  "105 createCADGDATToleranceRoundness MCADGps_other id=17862",
+                                  "104 createCADGDATToleranceStraightness MCADGps_other id=17863",
+                                  "111 createCADGDATToleranceParallelism MCADGps_other id=17864",
+                                  "110 createCADGDATTolerancePerpendicularity MCADGps_other id=17865",
+                                  "109 createCADGDATToleranceAngularity MCADGps_other id=17866",
+                                  "91 createCADGDATTolerancePosition MCADGps_other id=17867",
+                                  "112 createCADGDATToleranceConcentricity MCADGps_other id=17868",
+                                  "108 createCADGDATToleranceSurfaceProfile MCADGps_other id=22318",
+                                  "107 createCADGDATToleranceLineProfile MCADGps_other id=34324",
+                                  "113 createCADGDATToleranceSymmetry MCADGps_other id=33253"));
+}
+
+TEST(Library, RegistersItsErrorCodesInOrder)
+{
+    std::vector<std::string> rows;
+    for (const QString& code : ErrorMessageContainer::getRegisteredCodes())
+        if (code.startsWith("MCADGps-"))
+            rows.push_back((code + ' ' + ErrorMessageContainer::getText(code)).toStdString());
+    EXPECT_THAT(rows, ElementsAre("MCADGps-0001 MCADGps_err id=17869", "MCADGps-0002 MCADGps_err id=17871",
+                                  "MCADGps-0003 MCADGps_err id=17873", "MCADGps-0004 MCADGps_err id=17875",
+                                  "MCADGps-0005 MCADGps_err id=17877", "MCADGps-0006 MCADGps_err id=17879",
+                                  "MCADGps-0010 MCADGps_err id=17881", "MCADGps-0011 MCADGps_err id=17883",
+                                  "MCADGps-0007 MCADGps_err id=17885", "MCADGps-0009 MCADGps_err id=17887",
+                                  "MCADGps-0008 MCADGps_err id=17889", "MCADGps-0012 MCADGps_err id=17891",
+                                  "MCADGps-0013 MCADGps_err id=17893", "MCADGps-0014 MCADGps_err id=22499",
+                                  "MCADGps-0015 MCADGps_err id=25112", "MCADGps-0016 MCADGps_err id=27516",
+                                  "MCADGps-0017 MCADGps_err id=30037", "MCADGps-0018 MCADGps_err id=38372"));
+}
+
+TEST(Library, NamesAndDescribesEachCommand)
+{
+    std::vector<std::string> rows;
+    for (const auto& command : GApp::CommandContainer::getCommands()) {
+        const GApp::CommandMetaInfo& info = command->getMetaInfo();
+        rows.push_back(
+            QString("%1: %2 / %3")
+                .arg(command->getName().section("gdat.create_", 1), info.menuName, info.description)
+                .toStdString());
+    }
+    EXPECT_THAT(rows,
+                ElementsAre("datum_system: MCADGps_menu id=17771 / MCADGps_cmd id=23609",
+                            "datum_system_nominal: MCADGps_menu id=35563 / MCADGps_cmd id=35564",
+                            "flatness: MCADGps_menu id=17815 / MCADGps_cmd id=23610",
+                            "roundness: MCADGps_menu id=17821 / MCADGps_cmd id=23613",
+                            "cylindricity: MCADGps_menu id=17817 / MCADGps_cmd id=23611",
+                            "straightness: MCADGps_menu id=17823 / MCADGps_cmd id=23614",
+                            "parallelism: MCADGps_menu id=17825 / MCADGps_cmd id=23615",
+                            "perpendicularity: MCADGps_menu id=17827 / MCADGps_cmd id=23616",
+                            "angularity: MCADGps_menu id=17829 / MCADGps_cmd id=23617",
+                            "position: MCADGps_menu id=17831 / MCADGps_cmd id=23618",
+                            "concentricity: MCADGps_menu id=17833 / MCADGps_cmd id=23619",
+                            "surface_profile: MCADGps_menu id=22316 / MCADGps_cmd id=23620",
+                            "line_profile: MCADGps_menu id=34322 / MCADGps_cmd id=34323",
+                            "symmetry: MCADGps_menu id=33250 / MCADGps_cmd id=33251",
+                            "change_rate_draft: MCADGps_menu id=39997#draft / MCADGps_cmd id=39998#draft"));
 }
 
 TEST(Library, ExportsItsInterfaceAndNoMore)
@@ -112,6 +199,7 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     const QCoreApplication application(argc, argv);
+    const Zel::Test::IdCatalogue catalogue; // so that each registered text shows its id
     App::loadPlugin();
     return RUN_ALL_TESTS();
 }

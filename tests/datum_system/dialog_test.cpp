@@ -81,6 +81,49 @@ TEST_F(DatumDialog, AsksAboutInclusionOnlyWhereItMatters)
     EXPECT_EQ(last().element->getName(), "A|Ball");
 }
 
+TEST_F(DatumDialog, WritesTheInclusionThatComparisonsDictate)
+{
+    // On the drawing the ring lies on the bore's axis, so it frees the turn that the measured offset stops.
+    const CAD::Element& measured = add("Ring", Shape::Circle, rings(40, 20, 12, {20}));
+    CAD::Element& drawn = add("Ring nominal", Shape::Circle, rings(30, 20, 12, {20}));
+    drawn.setNominalState(NominalState_t::Nominal);
+    compare("Ring compared", &drawn, &measured);
+
+    create("datum_system", [](User& user) {
+        user.choose("_datum_1_w", "Bore compared");
+        user.choose("_datum_2_w", "Ring compared");
+        EXPECT_TRUE(!user.isEnabled("_include_w") && user.isChecked("_include_w"));
+        user.ok();
+    });
+    EXPECT_EQ(last().arguments.at("inclusion"), true);
+    EXPECT_EQ(last().element->getName(), "Bore compared|Ring compared");
+}
+
+TEST_F(DatumDialog, ShowsAComparisonAsItsActualValuesOnlyInTheActualDialog)
+{
+    using Category = ProjectElementReference::Category_t;
+    const auto categoryOf = [&](const char* name) {
+        return last().arguments.at(name).value<Reference>().getShared()->getCategory();
+    };
+    const TraitMap arguments = {{"inclusion", false}, {"datum_1", "A compared"}, {"datum_2", "B"}};
+
+    execute("datum_system", arguments);
+    EXPECT_TRUE(editLast([](User& user) {
+        EXPECT_EQ(user.text("_datum_1_w") + ' ' + user.text("_datum_2_w"), "A compared B");
+        user.ok();
+    }));
+    EXPECT_EQ(categoryOf("datum_1"), Category::ActualValues);
+    EXPECT_EQ(last().element->getName(), "A compared|B");
+
+    execute("datum_system_nominal", with(arguments, {{"datum_2", "B compared"}}));
+    EXPECT_TRUE(editLast([](User& user) {
+        EXPECT_EQ(user.text("_datum_1_w") + ' ' + user.text("_datum_2_w"), "A compared B compared");
+        user.ok();
+    }));
+    EXPECT_EQ(categoryOf("datum_1"), Category::Object);
+    EXPECT_EQ(last().element->getName(), "A compared|B compared");
+}
+
 TEST_F(DatumDialog, RemembersItsModePerKindEvenOnCancel)
 {
     const auto expectStart = [](User& user, const char* mode, bool extended) {

@@ -1,5 +1,6 @@
 #include "mcad_gdat_tolerance_selection_error.h"
 #include "support/block.h"
+#include "support/catalogue.h"
 
 namespace Zel::Test {
 namespace {
@@ -30,6 +31,22 @@ TEST(SelectionError, BecomesOneEntryOfItsStage)
     for (const auto& [error, type, entry] : cases)
         EXPECT_THAT(recorded(error, type), ElementsAre(entry));
     EXPECT_THAT(recorded(13, 220), IsEmpty());
+}
+
+TEST(SelectionError, TranslatesEachTextWithItsOwnId)
+{
+    const IdCatalogue catalogue;
+    const std::tuple<int, int, const char*> cases[] = {
+        {5, 220, "0005 MCADGps_err id=24365"}, {5, 221, "0005 MCADGps_err id=24362"},
+        {5, 222, "0005 MCADGps_err id=24361"}, {5, 223, "0005 MCADGps_err id=24366"},
+        {5, 224, "0005 MCADGps_err id=24367"}, {5, 225, "0005 MCADGps_err id=24364"},
+        {5, 226, "0005 MCADGps_err id=24360"}, {5, 227, "0005 MCADGps_err id=24363"},
+        {5, 231, "0005 MCADGps_err id=33249"}, {6, 225, "0002 MCADGps_err id=24368"},
+        {9, 221, "0007 MCADGps_err id=24369"}, {9, 222, "0007 MCADGps_err id=24369"},
+        {9, 226, "0007 MCADGps_err id=24370"},
+    };
+    for (const auto& [error, type, entry] : cases)
+        EXPECT_THAT(recorded(error, type), ElementsAre(std::string("2 ") + entry)) << error << ' ' << type;
 }
 
 TEST(SelectionError, OneThatCannotOccurIsAProgrammingError)

@@ -32,17 +32,46 @@ struct ChangeRate : BlockWithDialogs
                        with({}, {{"gdat_tolerance_draft", check}, {"range_size_draft", size}}));
     }
 
+    /// A value that is not a text is shown in brackets.
     Texts keywords(const char* name = "Profile") const
     {
         Texts texts;
         for (const auto& [stage, named] : element(name).getKeywords().toStdMap())
-            for (const auto& [key, keyword] : named.toStdMap())
-                texts.push_back(QString("%1 %2=%3")
-                                    .arg(stage.index() + 1)
-                                    .arg(key, keyword.value.toString())
-                                    .toStdString());
+            for (const auto& [key, keyword] : named.toStdMap()) {
+                const QString value = keyword.value.toString();
+                texts.push_back(
+                    QString("%1 %2=%3")
+                        .arg(stage.index() + 1)
+                        .arg(key, keyword.value.userType() == QMetaType::QString ? value : '[' + value + ']')
+                        .toStdString());
+            }
         return texts;
     }
+};
+
+/// A surface profile whose mesh in each stage has the deviations 0 and `rise` a millimetre apart.
+struct SteepProfile : CAD::GpsSurfaceProfile
+{
+    using Rises = std::map<StageIdentifier, double>;
+
+    SteepProfile(const StageVector& stages, const QString& name, const Rises& rises)
+        : GpsSurfaceProfile(stages, name)
+    {
+        for (const auto& [stage, rise] : rises)
+            meshes.emplace(stage, GeoMesh::Mesh{points, {0, rise}});
+    }
+
+    bool getGeoMeshes(const StageIdentifier& stage, CAD::NominalCategoryType_t, CAD::TaskCategoryType_t,
+                      std::vector<const GeoMesh::Mesh*>* found) const override
+    {
+        if (meshes.count(stage) == 0)
+            return false;
+        *found = {&meshes.at(stage)};
+        return true;
+    }
+
+    SharedPoints points = std::make_shared<Points>(Points{{0, 0, 0}, {1, 0, 0}});
+    std::map<StageIdentifier, GeoMesh::Mesh> meshes;
 };
 
 TEST_F(ChangeRate, BecomesAKeywordInEachStageThatHasOne)
@@ -84,6 +113,34 @@ TEST_F(ChangeRate, WritesNothingWhereThereIsNoRate)
             {{"gdat_tolerance_draft", "Profile"}, {"range_size_draft", 20}, {"misspelt", 1}});
     EXPECT_THAT(keywords(), IsEmpty());
     EXPECT_THAT(keywords("Roundness"), IsEmpty());
+}
+
+TEST_F(ChangeRate, TheDialogShowsTheLastStagesRate)
+{
+    project.add(std::make_unique<SteepProfile>(stages, "Steeper first",
+                                               SteepProfile::Rises{{FIRST, 3.0}, {SECOND, 1.0}}));
+    project.add(std::make_unique<SteepProfile>(stages, "Steeper last",
+                                               SteepProfile::Rises{{FIRST, 1.0}, {SECOND, 3.0}}));
+    project.add(std::make_unique<SteepProfile>(stages, "First only", SteepProfile::Rises{{FIRST, 3.0}}));
+
+    create("change_rate_draft", [&](User& user) {
+        user.type("_change_rate_size_w", "4");
+        const std::pair<const char*, const char*> cases[] = {
+            {"Steeper first", "0.25"}, {"Steeper last", "0.75"}, {"First only", "0.75"}};
+        for (const auto& [name, rate] : cases) {
+            user.choose("_gdat_elem_w", name);
+            EXPECT_EQ(user.text("_change_rate_result_w"), rate) << name;
+        }
+    });
+}
+
+TEST_F(ChangeRate, TheKeywordIsTheRateAsText)
+{
+    project.add(std::make_unique<SteepProfile>(stages, "Thirds",
+                                               SteepProfile::Rises{{FIRST, 4.0 / 3}, {SECOND, 1e-9 / 3}}));
+    rateOf("Thirds", 4);
+    EXPECT_THAT(keywords("Thirds"),
+                ElementsAre("1 GDAT_CHANGE_RATE_4=0.333333", "2 GDAT_CHANGE_RATE_4=8.33333e-11"));
 }
 
 TEST_F(ChangeRate, TheDialogShowsOnlyTheLatestPreviewsRate)

@@ -16,16 +16,29 @@ QMap<QString, QString>& texts()
     return texts;
 }
 
+QStringList& registeredCodes()
+{
+    static QStringList codes;
+    return codes;
+}
+
 } // namespace
 
 void ErrorMessageContainer::registerError(const char* code, const QString& text)
 {
+    if (!registeredCodes().contains(code))
+        registeredCodes() << code;
     texts().insert(code, text);
 }
 
 QString ErrorMessageContainer::getText(const QString& code)
 {
     return texts().value(code);
+}
+
+QStringList ErrorMessageContainer::getRegisteredCodes()
+{
+    return registeredCodes();
 }
 
 } // namespace Zel

@@ -1,13 +1,13 @@
 #include "zel/commands/element_creation_properties.h"
 
-#include <QMap>
+#include <algorithm>
 
 namespace Zel::MCADTool {
 namespace {
 
-QMap<ElementCreator::Element_t, const ElementCreationProperties*>& known()
+std::vector<const ElementCreationProperties*>& known()
 {
-    static QMap<ElementCreator::Element_t, const ElementCreationProperties*> known;
+    static std::vector<const ElementCreationProperties*> known;
     return known;
 }
 
@@ -17,17 +17,25 @@ ElementCreationProperties::ElementCreationProperties(ElementCreator::Element_t t
                                                      QString displayName, GLabel::NameDB::NamePolicy_t, bool)
     : _type(type), _key(key), _display_name(std::move(displayName))
 {
-    known().insert(type, this);
+    known().push_back(this);
 }
 
 ElementCreationProperties::~ElementCreationProperties()
 {
-    known().remove(_type);
+    known().erase(std::find(known().begin(), known().end(), this));
 }
 
 const ElementCreationProperties* ElementCreationProperties::find(ElementCreator::Element_t type)
 {
-    return known().value(type);
+    const auto found =
+        std::find_if(known().begin(), known().end(),
+                     [&](const ElementCreationProperties* properties) { return properties->_type == type; });
+    return found == known().end() ? nullptr : *found;
+}
+
+const std::vector<const ElementCreationProperties*>& ElementCreationProperties::all()
+{
+    return known();
 }
 
 } // namespace Zel::MCADTool

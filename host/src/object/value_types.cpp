@@ -11,11 +11,29 @@ QMap<int, StandIn::ValueType>& valueTypes()
     return types;
 }
 
+std::vector<StandIn::Registration>& calls()
+{
+    static std::vector<StandIn::Registration> calls;
+    return calls;
+}
+
+/// What is registered for the type, after noting the call.
+StandIn::ValueType& registering(int type, const char* function)
+{
+    calls().push_back({type, function});
+    return valueTypes()[type];
+}
+
 } // namespace
 
 StandIn::ValueType StandIn::valueType(int type)
 {
     return valueTypes().value(type);
+}
+
+const std::vector<StandIn::Registration>& StandIn::registrations()
+{
+    return calls();
 }
 
 QString StandIn::scriptName(int type)
@@ -28,39 +46,41 @@ QString StandIn::scriptName(int type)
 
 void Trait::registerTrait(int type, Converter convert, const char* scriptName)
 {
-    valueTypes()[type].convertTrait = convert;
-    valueTypes()[type].scriptName = scriptName;
+    StandIn::ValueType& registered = registering(type, "registerTrait");
+    registered.convertTrait = convert;
+    registered.scriptName = scriptName;
 }
 
 void Trait::registerIOStream(int type, Saver save, Loader load)
 {
-    valueTypes()[type].save = save;
-    valueTypes()[type].load = load;
+    StandIn::ValueType& registered = registering(type, "registerIOStream");
+    registered.save = save;
+    registered.load = load;
 }
 
 void Parse::registerCreator(int type, Creator create)
 {
-    valueTypes()[type].createParam = create;
+    registering(type, "registerCreator").createParam = create;
 }
 
 void Traits::SelectOneOfBase::registerType(int type, Initializer init)
 {
-    valueTypes()[type].initSelection = init;
+    registering(type, "registerType").initSelection = init;
 }
 
 void Value::registerConvertTo(int type, Converter convert)
 {
-    valueTypes()[type].convertValue = convert;
+    registering(type, "registerConvertTo").convertValue = convert;
 }
 
 void Value::registerTranslate(int type, Describer translate)
 {
-    valueTypes()[type].translate = translate;
+    registering(type, "registerTranslate").translate = translate;
 }
 
 void Value::registerAbbreviation(int type, Describer abbreviate)
 {
-    valueTypes()[type].abbreviate = abbreviate;
+    registering(type, "registerAbbreviation").abbreviate = abbreviate;
 }
 
 } // namespace Zel

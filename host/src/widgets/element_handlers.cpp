@@ -67,13 +67,13 @@ ValueSupplierData AbstractWidgetHandler::selectedEntry() const
     return getSelectedIndex() < entries.size() ? entries[getSelectedIndex()] : ValueSupplierData();
 }
 
-/// That of "not defined" for an entry that is not listed.
+/// That of "not defined" for an entry that is not listed. An object has one shared reference for each
+/// category, so this finds the entry of that very object in that very category.
 int AbstractWidgetHandler::indexOf(ValueSupplierData::Kind kind, const Reference& reference) const
 {
     const auto& entries = _supplier->getSupplierData();
     const auto found = std::find_if(entries.begin(), entries.end(), [&](const ValueSupplierData& entry) {
-        return entry.kind == kind &&
-               entry.reference.getReferencedProxyObject() == reference.getReferencedProxyObject();
+        return entry.kind == kind && entry.reference.getShared() == reference.getShared();
     });
     return found == entries.end() ? 0 : int(found - entries.begin());
 }

@@ -25,7 +25,7 @@ void ElementValueSupplier::refresh()
         if (std::any_of(_forbidden.begin(), _forbidden.end(), namesIt) || !offers(*element))
             continue;
         const bool asActualValues =
-            listsActualValues() && element->getNominalState() == NominalState_t::Comparison;
+            listsActualValues(*element) && element->getNominalState() == NominalState_t::Comparison;
         const Reference reference(
             element->getReference(asActualValues ? Category::ActualValues : Category::Object));
         _data.push_back({ValueSupplierData::Element, element->getName(), reference});

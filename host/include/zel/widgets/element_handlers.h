@@ -35,7 +35,9 @@ public:
     Reference getSelectedIndexAsReference() const;
     CAD::Element* getSelectedIndexCADElement(CADElementInterface::Task_t task) const;
 
-    /// Both select "not defined" for what is not listed.
+    /// Both select "not defined" for what is not listed. An entry is the same reference: the same object
+    /// in the same category, so that a comparison listed under its actual values is not found by the
+    /// reference to the comparison itself.
     void selectDataIndex(unsigned index);
     void selectDataIndexByReference(const Reference& reference);
 

@@ -38,8 +38,8 @@ protected:
     /// Empty for no such entry.
     virtual QString freeDefinedText() const { return {}; }
 
-    /// Whether comparisons are listed under the reference to their actual values.
-    virtual bool listsActualValues() const { return true; }
+    /// Whether a comparison is listed under the reference to its actual values, rather than its own.
+    virtual bool listsActualValues(const CAD::Element&) const { return false; }
 
 private:
     std::vector<ValueSupplierData> _data;
@@ -67,7 +67,7 @@ public:
 
 private:
     bool offers(const CAD::Element& element) const override;
-    bool listsActualValues() const override { return _actual; }
+    bool listsActualValues(const CAD::Element&) const override { return _actual; }
 
     bool _additional;
     bool _actual;
@@ -103,6 +103,11 @@ public:
 private:
     bool offers(const CAD::Element& element) const override;
     QString freeDefinedText() const override;
+
+    /// The checked element is listed under its own reference, as the element lists show it, so that it is
+    /// found here and its nominal side can be offered; any other comparison under its actual values, the
+    /// datum that it stands for.
+    bool listsActualValues(const CAD::Element& element) const override { return &element != _checked; }
 
     const CAD::Gps::AbilityChecker* _checker;
     const CAD::Element* _checked = nullptr;
