@@ -198,14 +198,15 @@ void requireAgreement(const JsonNode& comparison, const CAD::Element& nominal, c
 {
     const Senses drawn = sensesOf(nominal);
     const Senses measured = sensesOf(actual);
+    const QString name = comparison.member("name").text();
     if (drawn.inner != measured.inner)
-        comparison.fail(R"(its two sides must agree in "inner")");
+        comparison.fail(QString(R"('%1': its two sides must agree in "inner")").arg(name));
 
     const auto requireWithin90Degrees = [&](const std::optional<Vector>& first,
                                             const std::optional<Vector>& second, const char* key) {
         if (first && second && first->dot(*second) < 0)
-            comparison.fail(
-                QString(R"(the "%1" of its two sides must lie within 90° of each other)").arg(key));
+            comparison.fail(QString(R"('%1': the "%2" of its two sides must lie within 90° of each other)")
+                                .arg(name, key));
     };
     requireWithin90Degrees(drawn.normal, measured.normal, "normal");
     requireWithin90Degrees(drawn.direction, measured.direction, "direction");

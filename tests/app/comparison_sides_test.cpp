@@ -36,8 +36,8 @@ TEST(ComparisonSides, MustAgreeInInnerAndLieWithin90Degrees)
     };
     for (const auto& [type, nominal, actual, message] : refused)
         EXPECT_THAT([&] { readComparison(type, nominal, actual); },
-                    ThrowsMessage<Exception>(
-                        HasSubstr(QString("project.json: elements[2]: %1").arg(message).toStdString())))
+                    ThrowsMessage<Exception>(HasSubstr(
+                        QString("project.json: elements[2]: 'Compared': %1").arg(message).toStdString())))
             << type;
 
     const std::tuple<const char*, const char*, const char*> taken[] = {
