@@ -1,4 +1,5 @@
 #include "app/plugin_loader.h"
+#include "base/registrations.h"
 #include "commands/run.h"
 #include "object/value_types.h"
 #include "support/catalogue.h"
@@ -80,12 +81,40 @@ TEST(Library, RegistersEachEnumerationUnderTwoIds)
         EXPECT_LT(std::max(id(full), id(names[0].second)), id(script)) << script;
 }
 
+/// The names registered of that kind, in their order.
+std::vector<std::string> registered(const char* kind)
+{
+    std::vector<std::string> names;
+    for (const auto& registration : StandIn::registrations())
+        if (QByteArray(registration.kind) == kind)
+            names.push_back(registration.name.toStdString());
+    return names;
+}
+
+TEST(Library, RegistersInTheOrderOfItsStart)
+{
+    const auto runOf = [](const StandIn::Registration& registration) -> std::string {
+        if (!QByteArray(registration.kind).startsWith("register"))
+            return registration.kind;
+        return registration.name.startsWith("Zel::MCADGps::DatumSystem") ? "computation mode"
+                                                                         : "tolerance enumerations";
+    };
+    std::vector<std::string> runs;
+    for (const StandIn::Registration& registration : StandIn::registrations())
+        if (runs.empty() || runs.back() != runOf(registration))
+            runs.push_back(runOf(registration));
+    EXPECT_THAT(runs, ElementsAre("translator", "setting", "creation properties", "computation mode",
+                                  "command", "tolerance enumerations", "error code"));
+    EXPECT_THAT(registered("translator"), ElementsAre("ZelMCADGps"));
+}
+
 TEST(Library, RegistersItsValueTypesInOrder)
 {
     std::vector<std::string> calls;
-    for (const auto& [type, function] : StandIn::registrations())
-        if (QMetaType::typeName(type) && QByteArray(QMetaType::typeName(type)).startsWith("Zel::MCADGps::"))
-            calls.push_back((StandIn::scriptName(type) + ' ' + function).toStdString());
+    for (const auto& [function, name] : StandIn::registrations())
+        if (name.startsWith("Zel::MCADGps::"))
+            calls.push_back(
+                (StandIn::scriptName(QMetaType::type(name.toLatin1())) + ' ' + function).toStdString());
 
     const char* const mode = "DatumSystemComputationMode";
     const char* const enumerations[] = {"ToleranceZoneType", "ToleranceZoneModifier", "ToleranceStandard"};
@@ -107,34 +136,38 @@ TEST(Library, RegistersItsValueTypesInOrder)
 
 TEST(Library, RegistersItsElementTypesInOrder)
 {
-    std::vector<std::string> rows;
-    for (const auto* properties : MCADTool::ElementCreationProperties::all())
-        rows.push_back(QString("%1 %2 %3")
-                           .arg(int(properties->getType()))
-                           .arg(properties->getKey(), properties->getDisplayName())
-                           .toStdString());
-    EXPECT_THAT(rows, ElementsAre("88 createCADGDATDatumSystem MCADGps_other id=17858",
-                                  "89 createCADGDATDatumSystemNominal MCADGps_other id=35565",
-                                  "90 createCADGDATToleranceFlatness MCADGps_other id=17859",
-                                  "106 createCADGDATToleranceCylindricity MCADGps_other id=17861",
-                                  "105 createCADGDATToleranceRoundness MCADGps_other id=17862",
-                                  "104 createCADGDATToleranceStraightness MCADGps_other id=17863",
-                                  "111 createCADGDATToleranceParallelism MCADGps_other id=17864",
-                                  "110 createCADGDATTolerancePerpendicularity MCADGps_other id=17865",
-                                  "109 createCADGDATToleranceAngularity MCADGps_other id=17866",
-                                  "91 createCADGDATTolerancePosition MCADGps_other id=17867",
-                                  "112 createCADGDATToleranceConcentricity MCADGps_other id=17868",
-                                  "108 createCADGDATToleranceSurfaceProfile MCADGps_other id=22318",
-                                  "107 createCADGDATToleranceLineProfile MCADGps_other id=34324",
-                                  "113 createCADGDATToleranceSymmetry MCADGps_other id=33253"));
+    const std::tuple<ElementCreator::Element_t, const char*, const char*> rows[] = {
+        {ElementCreator::Element_t(88), "createCADGDATDatumSystem", "id=17858"},
+        {ElementCreator::Element_t(89), "createCADGDATDatumSystemNominal", "id=35565"},
+        {ElementCreator::Element_t(90), "createCADGDATToleranceFlatness", "id=17859"},
+        {ElementCreator::Element_t(106), "createCADGDATToleranceCylindricity", "id=17861"},
+        {ElementCreator::Element_t(105), "createCADGDATToleranceRoundness", "id=17862"},
+        {ElementCreator::Element_t(104), "createCADGDATToleranceStraightness", "id=17863"},
+        {ElementCreator::Element_t(111), "createCADGDATToleranceParallelism", "id=17864"},
+        {ElementCreator::Element_t(110), "createCADGDATTolerancePerpendicularity", "id=17865"},
+        {ElementCreator::Element_t(109), "createCADGDATToleranceAngularity", "id=17866"},
+        {ElementCreator::Element_t(91), "createCADGDATTolerancePosition", "id=17867"},
+        {ElementCreator::Element_t(112), "createCADGDATToleranceConcentricity", "id=17868"},
+        {ElementCreator::Element_t(108), "createCADGDATToleranceSurfaceProfile", "id=22318"},
+        {ElementCreator::Element_t(107), "createCADGDATToleranceLineProfile", "id=34324"},
+        {ElementCreator::Element_t(113), "createCADGDATToleranceSymmetry", "id=33253"},
+    };
+    std::vector<std::string> keys;
+    for (const auto& [type, key, id] : rows) {
+        keys.push_back(key);
+        const auto* properties = MCADTool::ElementCreationProperties::find(type);
+        ASSERT_TRUE(properties) << key;
+        EXPECT_STREQ(properties->getKey(), key);
+        EXPECT_EQ(properties->getDisplayName(), QString("MCADGps_other ") + id) << key;
+    }
+    EXPECT_EQ(registered("creation properties"), keys);
 }
 
 TEST(Library, RegistersItsErrorCodesInOrder)
 {
     std::vector<std::string> rows;
-    for (const QString& code : ErrorMessageContainer::getRegisteredCodes())
-        if (code.startsWith("MCADGps-"))
-            rows.push_back((code + ' ' + ErrorMessageContainer::getText(code)).toStdString());
+    for (const std::string& code : registered("error code"))
+        rows.push_back(code + ' ' + ErrorMessageContainer::getText(code.c_str()).toStdString());
     EXPECT_THAT(rows, ElementsAre("MCADGps-0001 MCADGps_err id=17869", "MCADGps-0002 MCADGps_err id=17871",
                                   "MCADGps-0003 MCADGps_err id=17873", "MCADGps-0004 MCADGps_err id=17875",
                                   "MCADGps-0005 MCADGps_err id=17877", "MCADGps-0006 MCADGps_err id=17879",

@@ -1,5 +1,7 @@
 #include "zel/base/config.h"
 
+#include "base/registrations.h"
+
 namespace Zel {
 
 CfgNode& CfgNode::root()
@@ -10,6 +12,7 @@ CfgNode& CfgNode::root()
 
 CfgItem& CfgNode::addNode(const QString& key, const QString& text, CfgItem::Flag flags)
 {
+    StandIn::noteRegistration("setting", key);
     CfgItem& item = _items[key];
     item.text = text;
     item.flags = flags;

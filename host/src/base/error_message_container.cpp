@@ -1,5 +1,6 @@
 #include "zel/base/error_message_container.h"
 
+#include "base/registrations.h"
 #include "zel/commands/main_window.h"
 
 #include <QMap>
@@ -16,29 +17,17 @@ QMap<QString, QString>& texts()
     return texts;
 }
 
-QStringList& registeredCodes()
-{
-    static QStringList codes;
-    return codes;
-}
-
 } // namespace
 
 void ErrorMessageContainer::registerError(const char* code, const QString& text)
 {
-    if (!registeredCodes().contains(code))
-        registeredCodes() << code;
+    StandIn::noteRegistration("error code", code);
     texts().insert(code, text);
 }
 
 QString ErrorMessageContainer::getText(const QString& code)
 {
     return texts().value(code);
-}
-
-QStringList ErrorMessageContainer::getRegisteredCodes()
-{
-    return registeredCodes();
 }
 
 } // namespace Zel

@@ -1,5 +1,7 @@
 #include "zel/base/translation.h"
 
+#include "base/registrations.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStandardPaths>
@@ -9,6 +11,7 @@ namespace Zel {
 
 void installTranslator(const char* library)
 {
+    StandIn::noteRegistration("translator", library);
     auto* translator = new QTranslator(QCoreApplication::instance());
     for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation)) {
         if (translator->load(QLocale(), library, "_", folder + "/translations")) {

@@ -1,5 +1,7 @@
 #include "zel/commands/command.h"
 
+#include "base/registrations.h"
+
 namespace Zel::GApp {
 namespace {
 
@@ -30,6 +32,7 @@ const CommandMetaInfo::ArgumentInfo* CommandMetaInfo::ArgumentTypes::find(const 
 void CommandContainer::registerCommand(Command* command)
 {
     commands().emplace_back(command);
+    StandIn::noteRegistration("command", command->getName());
 }
 
 const std::vector<std::unique_ptr<Command>>& CommandContainer::getCommands()

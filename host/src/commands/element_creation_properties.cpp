@@ -1,5 +1,7 @@
 #include "zel/commands/element_creation_properties.h"
 
+#include "base/registrations.h"
+
 #include <algorithm>
 
 namespace Zel::MCADTool {
@@ -18,6 +20,7 @@ ElementCreationProperties::ElementCreationProperties(ElementCreator::Element_t t
     : _type(type), _key(key), _display_name(std::move(displayName))
 {
     known().push_back(this);
+    StandIn::noteRegistration("creation properties", key);
 }
 
 ElementCreationProperties::~ElementCreationProperties()
@@ -31,11 +34,6 @@ const ElementCreationProperties* ElementCreationProperties::find(ElementCreator:
         std::find_if(known().begin(), known().end(),
                      [&](const ElementCreationProperties* properties) { return properties->_type == type; });
     return found == known().end() ? nullptr : *found;
-}
-
-const std::vector<const ElementCreationProperties*>& ElementCreationProperties::all()
-{
-    return known();
 }
 
 } // namespace Zel::MCADTool

@@ -1,5 +1,7 @@
 #include "object/value_types.h"
 
+#include "base/registrations.h"
+
 #include <QMap>
 
 namespace Zel {
@@ -11,16 +13,10 @@ QMap<int, StandIn::ValueType>& valueTypes()
     return types;
 }
 
-std::vector<StandIn::Registration>& calls()
-{
-    static std::vector<StandIn::Registration> calls;
-    return calls;
-}
-
 /// What is registered for the type, after noting the call.
 StandIn::ValueType& registering(int type, const char* function)
 {
-    calls().push_back({type, function});
+    StandIn::noteRegistration(function, QMetaType::typeName(type));
     return valueTypes()[type];
 }
 
@@ -29,11 +25,6 @@ StandIn::ValueType& registering(int type, const char* function)
 StandIn::ValueType StandIn::valueType(int type)
 {
     return valueTypes().value(type);
-}
-
-const std::vector<StandIn::Registration>& StandIn::registrations()
-{
-    return calls();
 }
 
 QString StandIn::scriptName(int type)

@@ -3,8 +3,6 @@
 #include "zel/object/select_one_of.h"
 #include "zel/object/value.h"
 
-#include <vector>
-
 namespace Zel::StandIn {
 
 /// What has been registered for one meta type; null where nothing has.
@@ -22,16 +20,6 @@ struct ValueType
 };
 
 ValueType valueType(int type);
-
-/// One call of a registration function: the meta type, and the function's name ("registerTrait").
-struct Registration
-{
-    int type;
-    const char* function;
-};
-
-/// Every registration so far, in the order of the calls.
-const std::vector<Registration>& registrations();
 
 /// The registered name of a meta type, else Qt's.
 QString scriptName(int type);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 namespace Zel {
 
@@ -12,9 +12,6 @@ public:
 
     /// Empty for a code that is not registered.
     static QString getText(const QString& code);
-
-    /// The codes that libraries have registered, in the order of their first registration.
-    static QStringList getRegisteredCodes();
 };
 
 } // namespace Zel

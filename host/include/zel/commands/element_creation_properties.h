@@ -3,7 +3,6 @@
 #include "zel/object/element_types.h"
 
 #include <QString>
-#include <vector>
 
 namespace Zel {
 namespace GLabel::NameDB {
@@ -24,10 +23,6 @@ public:
     /// Null for a type that is not known.
     static const ElementCreationProperties* find(ElementCreator::Element_t type);
 
-    /// Those that live, in the order of their construction.
-    static const std::vector<const ElementCreationProperties*>& all();
-
-    ElementCreator::Element_t getType() const { return _type; }
     const char* getKey() const { return _key; }
     const QString& getDisplayName() const { return _display_name; }
 
