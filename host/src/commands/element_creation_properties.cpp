@@ -2,14 +2,14 @@
 
 #include "base/registrations.h"
 
-#include <algorithm>
+#include <QMap>
 
 namespace Zel::MCADTool {
 namespace {
 
-std::vector<const ElementCreationProperties*>& known()
+QMap<ElementCreator::Element_t, const ElementCreationProperties*>& known()
 {
-    static std::vector<const ElementCreationProperties*> known;
+    static QMap<ElementCreator::Element_t, const ElementCreationProperties*> known;
     return known;
 }
 
@@ -19,21 +19,18 @@ ElementCreationProperties::ElementCreationProperties(ElementCreator::Element_t t
                                                      QString displayName, GLabel::NameDB::NamePolicy_t, bool)
     : _type(type), _key(key), _display_name(std::move(displayName))
 {
-    known().push_back(this);
+    known().insert(type, this);
     StandIn::noteRegistration("creation properties", key);
 }
 
 ElementCreationProperties::~ElementCreationProperties()
 {
-    known().erase(std::find(known().begin(), known().end(), this));
+    known().remove(_type);
 }
 
 const ElementCreationProperties* ElementCreationProperties::find(ElementCreator::Element_t type)
 {
-    const auto found =
-        std::find_if(known().begin(), known().end(),
-                     [&](const ElementCreationProperties* properties) { return properties->_type == type; });
-    return found == known().end() ? nullptr : *found;
+    return known().value(type);
 }
 
 } // namespace Zel::MCADTool
