@@ -77,12 +77,13 @@ struct Resolved
         return !elements->empty();
     }
 
+    /// A side gives nothing without its element, or without the project that names its references.
     void appendSide(CAD::Element* comparison, Side side) const
     {
         CAD::Element* element = comparedElement(toComparisonIF(comparison), side);
-        if (!element)
-            return;
         const ProjectElementInterface* project = comparison->getProjectElementInterface();
+        if (!element || !project)
+            return;
         elements->push_back(element);
         references->emplace_back(side == Side::Actual ? project->getActualElementReference(comparison)
                                                       : project->getNominalElementReference(comparison));

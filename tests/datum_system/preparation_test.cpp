@@ -84,6 +84,21 @@ TEST_F(DatumPreparation, SplitsAComparisonIntoItsSides)
     EXPECT_THAT(resolved(DatumSystemHelper(), "Plane X"), IsEmpty());
 }
 
+TEST_F(DatumPreparation, AComparisonOutsideTheProjectGivesNoSide)
+{
+    struct Unlinked : CAD::ComparisonElement
+    {
+        using ComparisonElement::ComparisonElement;
+        const ProjectElementInterface* getProjectElementInterface() const override { return nullptr; }
+    };
+    project.add(std::make_unique<Unlinked>(stages, "Unlinked", &element("A nominal"), &spy));
+    spy.status[SECOND] = Status::AfterRecomputing;
+
+    EXPECT_EQ(prepare({{"datum_1", "Unlinked"}}), std::pair(Texts(), Texts()));
+    EXPECT_EQ(prepare({{"datum_1", "Unlinked"}, {"datum_2", "Spy"}}),
+              std::pair(Texts{"compute 5 in 2"}, Texts()));
+}
+
 TEST_F(DatumPreparation, AFittingElementIsFittedOnceAndOnlyWhenAskedFor)
 {
     const auto& top = dynamic_cast<const CAD::SelectionElement&>(element("Top"));
