@@ -155,11 +155,14 @@ private:
         return orMissing(derivedTrueAngle(), ARG_TRUE_ANGLE);
     }
 
+    /// 0 where there is nothing to measure it from: no element, or no direction that the datum system fixes.
     std::optional<double> derivedTrueAngle() const
     {
         const CAD::Element* element = getReferencedElement(_gdat);
-        if (!element || !_datum_system)
-            return std::nullopt;
+        unsigned directions = 0;
+        if (!element || !_datum_system || !_datum_system->getNumberOfDirections(&directions) ||
+            directions == 0)
+            return 0.0;
         return computeTrueAngle(currentStage(), *element, *_datum_system, _direction - 1);
     }
 
@@ -186,16 +189,19 @@ private:
     {
         const CAD::Element* element = getReferencedElement(_gdat);
         if (!element || !_datum_system)
-            return {};
+            return {0.0, 0.0, 0.0};
         return computeTruePositions(currentStage(), *element, *_datum_system, _result.dsDirNum() + 1,
                                     _checker.getDirectionMode(_result.toleranceZoneType()));
     }
 
     /// A true value that the zone reads, but that is neither given nor derived, is a missing argument:
-    /// reading it says so, and ends the run without a result.
+    /// reading it says so, and ends the run without a result. Against the element's own nominal no value can
+    /// be given, so there it is 0.
     double orMissing(const std::optional<double>& derived, const char* name) const
     {
-        return derived ? *derived : _parameters.get<double>(NO_STAGE, name);
+        if (derived)
+            return *derived;
+        return usesNominalAsDatumSystem(_parameters) ? 0 : _parameters.get<double>(NO_STAGE, name);
     }
 
     bool setUpTruePositions()

@@ -64,6 +64,14 @@ double angleToTwoDirections(const Orientation& element, const BaVec3d& chosen, c
     return side < 0 ? -angle : angle;
 }
 
+/// Where the frame turns every way about its origin, or its freedom cannot be had, it fixes no direction.
+bool fixesDirections(const CAD::GpsDatumSystem& system)
+{
+    using Freedom = CAD::GpsDatumSystem::DegreesOfFreedom_t;
+    auto freedom = Freedom::None;
+    return system.getDoF(&freedom) && freedom != Freedom::AllRotations;
+}
+
 /// The frame that true positions are measured in, and the centre that they place.
 struct Placement
 {
@@ -71,16 +79,9 @@ struct Placement
     BaVec3d centre;
 };
 
-/// Nothing where either cannot be had, or where the frame may turn every way about its origin, so that the
-/// directions of its planes are arbitrary.
 std::optional<Placement> placementOf(const CAD::Element& element, const CAD::GpsDatumSystem& system,
                                      const StageIdentifier& stage)
 {
-    using Freedom = CAD::GpsDatumSystem::DegreesOfFreedom_t;
-    auto freedom = Freedom::None;
-    if (!system.getDoF(&freedom) || freedom == Freedom::AllRotations)
-        return std::nullopt;
-
     Box3d box;
     if (!element.getBoundingBox(stage, CAD::BoundingBoxType_t::Geometry, CAD::ContextCS_t::Global, &box) ||
         !box.isValid())
@@ -132,8 +133,8 @@ std::array<std::optional<double>, 3> computeTruePositions(const StageIdentifier&
                                                           unsigned direction, CAD::Gps::DirectionMode_t mode)
 {
     unsigned planeCount = 0;
-    if (!system.getNumberOfPlanes(&planeCount))
-        return {};
+    if (!system.getNumberOfPlanes(&planeCount) || !fixesDirections(system))
+        return {0.0, 0.0, 0.0};
 
     const auto placement = placementOf(element, system, stage);
     std::array<std::optional<double>, 3> positions;

@@ -20,8 +20,9 @@ bool isPlaneApplicable(unsigned plane, unsigned planeCount, unsigned direction,
                        CAD::Gps::DirectionMode_t mode);
 
 /// The signed distances in millimetres of the element's centre from the datum planes that apply, and 0 for
-/// the others. Nothing for one that applies but cannot be had, and for all three if the planes cannot be
-/// counted.
+/// the others. All are 0 where the frame fixes no direction, so that the element is meant to lie on its
+/// origin: where its planes or its freedom cannot be had, or where it turns every way about its origin.
+/// Nothing for one that applies to a frame that fixes directions, but that cannot be had.
 std::array<std::optional<double>, 3> computeTruePositions(const StageIdentifier& stage,
                                                           const CAD::Element& element,
                                                           const CAD::GpsDatumSystem& system,

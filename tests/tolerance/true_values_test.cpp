@@ -1,5 +1,7 @@
+#include "mcad_gdat_tolerance_calculation.h"
 #include "mcad_gdat_tolerance_true_values.h"
 #include "support/block.h"
+#include "support/steerable_checker.h"
 
 namespace Zel::Test {
 namespace {
@@ -68,43 +70,151 @@ TEST_F(TrueValues, PositionsAreTheDrawingsAndOnlyThoseThatApply)
         EXPECT_THAT(positions(arguments), Pointwise(DoubleNear(1e-6), expected));
 }
 
-TEST_F(TrueValues, OneThatTheZoneReadsButThatCannotBeDerivedIsMissing)
+/// A datum system of the elements given, whose freedom can be made unknown.
+struct SteerableFrame : CAD::GpsDatumSystemActual
 {
-    struct Boxless : CAD::ComparisonElement
+    SteerableFrame(const StageVector& stages, const std::vector<const CAD::Element*>& datums)
+        : GpsDatumSystemActual(stages, {}, false)
     {
-        using ComparisonElement::ComparisonElement;
-        bool getBoundingBox(const StageIdentifier&, CAD::BoundingBoxType_t, CAD::ContextCS_t,
-                            Box3d*) const override
-        {
-            return false;
+        const auto actual = NominalState_t::Actual;
+        CAD::DatumSystemErrors failed;
+        if (datums.size() > 0)
+            set1stDatumFromElement(stages, datums[0], false, PI / 4, actual, &failed);
+        if (datums.size() > 1)
+            set2ndDatumFromElement(stages, datums[1], false, false, actual, &failed);
+        if (datums.size() > 2)
+            set3rdDatumFromElement(stages, datums[2], false, actual, &failed);
+    }
+
+    bool getDoF(DegreesOfFreedom_t* freedom) const override
+    {
+        return hasFreedom && GpsDatumSystemActual::getDoF(freedom);
+    }
+
+    bool hasFreedom = true;
+};
+
+struct Boxless : CAD::ComparisonElement
+{
+    using ComparisonElement::ComparisonElement;
+    bool getBoundingBox(const StageIdentifier&, CAD::BoundingBoxType_t, CAD::ContextCS_t,
+                        Box3d*) const override
+    {
+        return false;
+    }
+};
+
+/// Gives a box, but one that holds nothing.
+struct EmptyBox : CAD::ComparisonElement
+{
+    using ComparisonElement::ComparisonElement;
+    bool getBoundingBox(const StageIdentifier&, CAD::BoundingBoxType_t, CAD::ContextCS_t,
+                        Box3d* box) const override
+    {
+        *box = Box3d();
+        return true;
+    }
+};
+
+TEST_F(TrueValues, AFrameThatFixesNoDirectionPlacesTheElementOnItsOrigin)
+{
+    project.add(std::make_unique<Boxless>(stages, "Boxless", &element("Ramp nominal"), &element("Ramp")));
+    project.add(std::make_unique<EmptyBox>(stages, "Empty box", &element("Ramp nominal"), &element("Ramp")));
+    SteerableFrame planes(stages, {&element("A"), &element("B"), &element("C")});
+    SteerableFrame freedomUnknown(stages, {&element("A"), &element("B"), &element("C")});
+    freedomUnknown.hasFreedom = false;
+    const SteerableFrame none(stages, {});
+    const SteerableFrame rim(stages, {&element("Rim")});
+    const SteerableFrame once(stages, {&element("Once")});
+
+    const std::optional<double> missing;
+    const std::tuple<const char*, const CAD::GpsDatumSystem&, const char*, StageIdentifier,
+                     std::array<std::optional<double>, 3>>
+        cases[] = {
+            {"three planes", planes, "Ball", FIRST, {-40, -30, -50}},
+            {"no planes to count", none, "Ball", FIRST, {0, 0, 0}},
+            {"no freedom to tell", freedomUnknown, "Ball", FIRST, {0, 0, 0}},
+            {"every turn free", rim, "Ball", FIRST, {0, 0, 0}},
+            {"every turn free, no box", rim, "Boxless", FIRST, {0, 0, 0}},
+            {"no box", planes, "Boxless", FIRST, {missing, missing, missing}},
+            {"an empty box", planes, "Empty box", FIRST, {missing, missing, missing}},
+            {"no frame in the stage", once, "Ball", SECOND, {missing, 0, 0}},
+        };
+    for (const auto& [frame, system, name, stage, expected] : cases) {
+        const auto derived = MCADGps::Tolerance::computeTruePositions(stage, element(name), system, 1,
+                                                                      CAD::Gps::DirectionMode_t::None);
+        for (std::size_t index = 0; index < derived.size(); ++index) {
+            EXPECT_EQ(derived[index].has_value(), expected[index].has_value()) << frame << ", " << index;
+            if (derived[index] && expected[index]) {
+                EXPECT_NEAR(*derived[index], *expected[index], 1e-6) << frame << ", " << index;
+            }
         }
-    };
+    }
+}
+
+TEST_F(TrueValues, OneIsMissingOnlyWhereTheFrameFixesDirectionsAndTheUserCanGiveIt)
+{
     project.add(std::make_unique<Boxless>(stages, "Boxless", &element("Bore nominal"), &element("Bore")));
+    Points sphere = rings(50, 30, 10, {40});
+    sphere.insert(sphere.end(), {{50, 30, 45}, {50, 30, 35}});
+    CAD::Element& drawnBall = add("Ball nominal", Shape::Sphere, sphere);
+    drawnBall.setNominalState(NominalState_t::Nominal);
+    compare("Ball compared", &drawnBall, &element("Ball"));
 
     const auto missing = [](const char* name) {
         return Texts{"- argument command argument '" + std::string(name) + "' is missing"};
     };
+    const Texts invalidCombination = {"1 0010", "2 0010"};
     const TraitMap bore = {{"gdat_element", "Boxless"},
                            {"zone_type", "circular"},
                            {"datum_system", "A|B|C"},
                            {"datum_direction", 1}};
+    const TraitMap ball = with(bore, {{"gdat_element", "Ball"}, {"zone_type", "spherical"}});
     const TraitMap ramp = with(bore, {{"gdat_element", "Ramp"}, {"zone_type", "planar"}});
-    const std::tuple<const char*, TraitMap, Texts> cases[] = {
+    const auto nominalBall = with(
+        ball,
+        {{"gdat_element", "Ball compared"}, {"datum_system", {}}, {"use_nominal_for_datum_system", true}});
+    const auto rim = with(bore, {{"gdat_element", "Bore"}, {"datum_system", "Rim"}});
+    const std::optional<double> any;
+    const std::tuple<const char*, TraitMap, Texts, std::optional<double>> cases[] = {
         {"position", with(bore, {{"zone_type", "planar"}, {"datum_direction", 3}}),
-         missing("true_position_3")},
-        {"position", bore, missing("true_position_2")},
-        {"position", with(bore, {{"true_position_3", -30}}), {}},
-        {"position",
-         with(bore, {{"gdat_element", "Ball"}, {"zone_type", "spherical"}, {"datum_system", "Rim"}}),
-         missing("true_position_1")},
-        {"angularity", ramp, missing("true_angle")},
-        {"angularity", with(ramp, {{"true_angle", 0.5}}), {}},
+         missing("true_position_3"), any},
+        {"position", bore, missing("true_position_2"), any},
+        {"position", with(bore, {{"true_position_2", -20}, {"true_position_3", -30}}), {}, 0.1},
+        {"position", with(ball, {{"datum_system", "Rim"}}), {}, 60},
+        {"position", rim, {}, valueOf(execute("position", with(rim, {{"true_position_2", 0}})))},
+        {"position", with(rim, {{"zone_type", "spherical"}}), invalidCombination, any},
+        {"position", nominalBall, {}, 0},
+        {"position", with(bore, {{"datum_system", {}}, {"use_nominal_for_datum_system", true}}), {}, any},
+        {"angularity", ramp, missing("true_angle"), any},
+        {"angularity", with(ramp, {{"true_angle", 0.5}}), {}, any},
+        {"angularity", with(ramp, {{"datum_system", "Ball"}}), invalidCombination, any},
     };
-    for (const auto& [kind, arguments, recorded] : cases) {
+    for (const auto& [kind, arguments, recorded, value] : cases) {
         const Step& step = execute(kind, arguments);
         EXPECT_EQ(entries(step.errors), recorded) << kind;
         EXPECT_EQ(std::isnan(valueOf(step)), !recorded.empty()) << kind;
+        if (value) {
+            EXPECT_NEAR(valueOf(step), *value, 1e-6) << kind;
+        }
     }
+}
+
+TEST_F(TrueValues, ACheckWithoutADatumSystemTakes0)
+{
+    using namespace MCADGps::Tolerance;
+    SteerableChecker checker;
+    checker.abilities = {CAD::Gps::ABILITY_ZONE_PLANAR | CAD::Gps::ABILITY_TRUE_POSITIONS, 1};
+    CAD::GpsPosition result(stages, "Without datums");
+    result.setTedAngle(0, 1);
+    const CommandParameters run = recalculation(&result, {{"gdat_element", "Ramp"}});
+
+    EXPECT_TRUE(calculateTolerance(&result, run, ZoneMode::Planar, &checker,
+                                   readGdatElement<CAD::Gps::Traits::Position>));
+    EXPECT_THAT(entries(run), testing::Each(testing::Not(testing::StartsWith("-")))); // the stages' own
+    EXPECT_THAT(
+        (std::array{result.tedAngle(0), result.tedDistance(0), result.tedDistance(1), result.tedDistance(2)}),
+        ElementsAre(0, 0, 0, 0));
 }
 
 TEST_F(TrueValues, AStageThatFailsDoesNotSpoilThoseOfTheOthers)

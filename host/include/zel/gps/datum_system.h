@@ -109,7 +109,7 @@ public:
 
     /// The planes that true positions are measured from.
     virtual bool getNumberOfPlanes(unsigned* count) const;
-    bool getDoF(DegreesOfFreedom_t* freedom) const;
+    virtual bool getDoF(DegreesOfFreedom_t* freedom) const;
     QString getDoFText() const;
     ///@}
 
