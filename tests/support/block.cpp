@@ -104,9 +104,14 @@ void Block::addRoundElements()
     addWithNominal("Rim", Shape::Circle, rings(30, 20, 12, {20}), rings(30, 20, 12, {20}));
     addWithNominal("Far rim", Shape::Circle, rings(70, 20, 12, {20}), rings(70, 20, 12, {20}));
 
+    add("Ball", Shape::Sphere, ballPoints());
+}
+
+Points Block::ballPoints()
+{
     Points ball = rings(50, 30, 10, {40});
     ball.insert(ball.end(), {{50, 30, 45}, {50, 30, 35}});
-    add("Ball", Shape::Sphere, ball);
+    return ball;
 }
 
 void Block::addWalls()

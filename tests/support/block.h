@@ -78,6 +78,9 @@ protected:
     CAD::Element& add(const QString& name, Shape shape, const Points& points,
                       const Vector& direction = {0, 0, 1}, bool inner = false);
     void compare(const QString& name, const CAD::Element* nominal, const CAD::Element* actual);
+
+    /// Those of Ball, a sphere of 10 at (50, 30, 40).
+    static Points ballPoints();
     void addDimension(const QString& name, const QString& of, double size, double lower, double upper);
 
     /// `command` is what follows "gdat.create_".

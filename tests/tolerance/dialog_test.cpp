@@ -208,6 +208,20 @@ TEST_F(ToleranceDialog, TheNominalElementAndADatumSystemExcludeEachOther)
     editLast([](User& user) { EXPECT_EQ(user.text("_datum_system_w"), "Counterbore compared"); });
 }
 
+TEST_F(ToleranceDialog, ChecksASphereAgainstItsOwnNominal)
+{
+    CAD::Element& drawn = add("Ball nominal", Shape::Sphere, ballPoints());
+    drawn.setNominalState(NominalState_t::Nominal);
+    compare("Ball compared", &drawn, &element("Ball"));
+    create("position", [](User& user) {
+        user.choose("_fit_elem_w", "Ball compared");
+        user.choose("_datum_system_w", "(nominal element)");
+        user.choose("_zone_type_w", "Spherical");
+        EXPECT_EQ(truePositions(user) + ", " + user.text("status"), "- - -, 1: 0.0000 mm");
+        EXPECT_TRUE(user.canAccept());
+    });
+}
+
 TEST_F(ToleranceDialog, TheToleranceIsOfferedOnceThereIsAPreview)
 {
     create("parallelism", [](User& user) {

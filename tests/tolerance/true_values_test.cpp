@@ -155,9 +155,7 @@ TEST_F(TrueValues, AFrameThatFixesNoDirectionPlacesTheElementOnItsOrigin)
 TEST_F(TrueValues, OneIsMissingOnlyWhereTheFrameFixesDirectionsAndTheUserCanGiveIt)
 {
     project.add(std::make_unique<Boxless>(stages, "Boxless", &element("Bore nominal"), &element("Bore")));
-    Points sphere = rings(50, 30, 10, {40});
-    sphere.insert(sphere.end(), {{50, 30, 45}, {50, 30, 35}});
-    CAD::Element& drawnBall = add("Ball nominal", Shape::Sphere, sphere);
+    CAD::Element& drawnBall = add("Ball nominal", Shape::Sphere, ballPoints());
     drawnBall.setNominalState(NominalState_t::Nominal);
     compare("Ball compared", &drawnBall, &element("Ball"));
 
