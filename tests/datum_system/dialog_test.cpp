@@ -261,7 +261,8 @@ TEST_F(DatumDialog, StoresEachChoiceAsItsArgumentAndShowsItAgain)
                     choice.entry = inKind(kind, choice.entry);
                     choice.stored = choice.entry.toStdString();
                 }
-            const auto remembered = [&] {
+            // A dialog starts in the mode that the last of its kind was left in: the other one, here.
+            const auto rememberTheOtherMode = [&] {
                 for (const Choice& choice : choices)
                     if (choice.argument == std::string("computation_mode"))
                         leaveInModeOtherThan(kind, choice.entry);
@@ -269,7 +270,7 @@ TEST_F(DatumDialog, StoresEachChoiceAsItsArgumentAndShowsItAgain)
             SCOPED_TRACE(kind.toStdString() + " " + choices.back().argument + " " +
                          choices.back().entry.toStdString());
 
-            remembered();
+            rememberTheOtherMode();
             create(kind, [&](User& user) {
                 for (const Choice& choice : choices)
                     make(user, choice);
@@ -278,7 +279,7 @@ TEST_F(DatumDialog, StoresEachChoiceAsItsArgumentAndShowsItAgain)
             for (const Choice& choice : choices)
                 EXPECT_EQ(storedAs(last().arguments, choice.argument), choice.stored) << choice.argument;
 
-            remembered();
+            rememberTheOtherMode();
             editLast([&](User& user) {
                 for (const Choice& choice : choices)
                     EXPECT_EQ(shownBy(user, choice), choice.entry) << choice.widget;
