@@ -1,5 +1,6 @@
 #include "elements/free_forms.h"
 #include "gps/check.h"
+#include "support/catalogue.h"
 #include "support/user.h"
 
 namespace Zel::Test {
@@ -178,6 +179,54 @@ TEST_F(ChangeRate, TheDialogShowsOnlyTheLatestPreviewsRate)
     rateOf("Profile", 25);
     project.edit(project.steps().size() - 2, with(last().arguments, {{"range_size_draft", 50}}));
     EXPECT_THAT(keywords(), ElementsAre("1 GDAT_CHANGE_RATE_25=0.002", "1 GDAT_CHANGE_RATE_50=0.001"));
+}
+
+TEST_F(ChangeRate, TheDialogStoresEachChoiceAsItsArgumentAndShowsItAgain)
+{
+    execute("surface_profile",
+            {{"name", "Other profile"}, {"gdat_element", "Skin compared"}, {"datum_system", "A nominal"}});
+
+    // Neither is the first entry, nor the size that a new dialog shows.
+    const std::tuple<const char*, const char*, double, const char*> cases[] = {
+        {"Profile", "2.5", 2.5, "2.500 mm"},
+        {"Other profile", "40", 40, "40.000 mm"},
+    };
+    for (const auto& [profile, typed, size, shown] : cases) {
+        create("change_rate_draft", [&](User& user) {
+            user.choose("_gdat_elem_w", profile);
+            user.type("_change_rate_size_w", typed);
+            user.ok();
+        });
+        const auto stored = [&](const char* name) {
+            const auto found = last().arguments.find(name);
+            return found == last().arguments.end() ? Trait() : found->second;
+        };
+        EXPECT_EQ(stored("gdat_tolerance_draft").value<Reference>().getReferencedProxyObject(),
+                  &element(profile));
+        EXPECT_EQ(stored("range_size_draft"), size);
+
+        editLast([&](User& user) {
+            EXPECT_EQ(user.text("_gdat_elem_w"), profile);
+            EXPECT_EQ(user.text("_change_rate_size_w"), shown);
+        });
+    }
+}
+
+TEST_F(ChangeRate, TheDialogTranslatesEachTextWithItsOwnId)
+{
+    const IdCatalogue catalogue;
+    const std::pair<const char*, const char*> texts[] = {
+        {"label", "ZelMCADGps_ChangeRate_dlg id=39999#draft"},
+        {"label_2", "ZelMCADGps_ChangeRate_dlg id=40000#draft"},
+        {"_Zel_Separator", "ZelMCADGps_ChangeRate_dlg id=40001#draft"},
+        {"label_3", "ZelMCADGps_ChangeRate_dlg id=40002#draft"},
+        {"_change_rate_result_w", "---"},
+    };
+    create("change_rate_draft", [&](User& user) {
+        EXPECT_EQ(user.widget("ZelMCADGps_ChangeRate_dlg").windowTitle(), "compute change rate");
+        for (const auto& [place, text] : texts)
+            EXPECT_EQ(user.text(place), text) << place;
+    });
 }
 
 } // namespace
