@@ -146,6 +146,21 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
     }
 }
 
+TEST_F(Program, AnArgumentThatCannotCountIsAnErrorOfItsCommandAndTheOthersRun)
+{
+    write("project.json", QString(PROJECT).replace(R"("commands": [)", R"("commands": [
+    {"command": "gdat.create_datum_system", "arguments": {"inclusion": false, "datum_1": "Face",
+     "datum_1a": "Ring", "datum_1_nominal": "Mesh"}},)"));
+    const Outcome outcome = run({"project.json"});
+    EXPECT_EQ(std::pair(outcome.status, outcome.err), std::pair(1, std::string()));
+    EXPECT_THAT(
+        outcome.out,
+        testing::AllOf(HasSubstr("Flat         one    0.2500"), HasSubstr("Roundness 1  two"),
+                       HasSubstr("Error in command 1 (gdat.create_datum_system): GApp-0001 argument "
+                                 "'datum_1_nominal': needs a datum of one element, without 'datum_1a'\n"
+                                 "Error in command 2")));
+}
+
 TEST_F(Program, AnErrorNamesItsCommandAndWhatItWouldHaveMade)
 {
     write("project.json",
