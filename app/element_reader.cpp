@@ -60,8 +60,12 @@ SharedPoints readPoints(const JsonNode& node)
             node.fail(error.getText());
         }
     } else {
-        for (const JsonNode& point : node.items())
-            points.push_back(readVector(point));
+        for (const JsonNode& item : node.items()) {
+            const Vector point = readVector(item);
+            if (const QString problem = pointProblem(point); !problem.isEmpty())
+                item.fail(problem);
+            points.push_back(point);
+        }
     }
     return std::make_shared<const Metrology::Points>(std::move(points));
 }

@@ -10,6 +10,11 @@
 namespace Zel::App {
 namespace {
 
+/// In millimetres: 10 km.
+constexpr double FARTHEST_FROM_ORIGIN = 1e7;
+
+const QByteArray BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 /// Nothing unless the line is three finite numbers: a probe that wrote "nan" or "inf" measured nothing.
 std::optional<Metrology::Vector> parsePoint(const QByteArray& line)
 {
@@ -25,9 +30,18 @@ std::optional<Metrology::Vector> parsePoint(const QByteArray& line)
 
 } // namespace
 
+QString pointProblem(const Metrology::Vector& point)
+{
+    if (point.norm() <= FARTHEST_FROM_ORIGIN)
+        return {};
+    return "must lie within 1e7 mm (10 km) of the origin";
+}
+
 Metrology::Points readPointFile(const QString& path)
 {
     QFile file(path);
+    if (QFileInfo(file).isDir())
+        throw Exception(path + ": is a folder, not a file");
     if (!QFileInfo(file).isFile())
         throw Exception(path + ": there is no such file");
     if (!file.open(QIODevice::ReadOnly))
@@ -35,12 +49,18 @@ Metrology::Points readPointFile(const QString& path)
 
     Metrology::Points points;
     for (int number = 1; !file.atEnd() && file.error() == QFile::NoError; ++number) {
-        const QByteArray line = file.readLine().simplified();
-        if (const auto point = parsePoint(line))
-            points.push_back(*point);
-        else if (!line.isEmpty())
-            throw Exception(
-                QString("%1: line %2: must be three finite numbers").arg(path, QString::number(number)));
+        QByteArray line = file.readLine();
+        if (number == 1 && line.startsWith(BYTE_ORDER_MARK))
+            line.remove(0, BYTE_ORDER_MARK.size());
+        line = line.simplified();
+        if (line.isEmpty())
+            continue;
+
+        const auto point = parsePoint(line);
+        const QString problem = point ? pointProblem(*point) : "must be three finite numbers";
+        if (!problem.isEmpty())
+            throw Exception(QString("%1: line %2: %3").arg(path, QString::number(number), problem));
+        points.push_back(*point);
     }
     if (file.error() != QFile::NoError)
         throw Exception(path + ": " + file.errorString());

@@ -6,8 +6,12 @@
 
 namespace Zel::App {
 
-/// Reads a text file with `x y z` on each line; blank lines are skipped. Throws an Exception that names
-/// the file, and the line that is not three finite numbers.
+/// Why a measured point cannot be used: it lies more than 1e7 mm (10 km) from the origin. Empty if it can.
+QString pointProblem(const Metrology::Vector& point);
+
+/// Reads a text file with `x y z` on each line; blank lines and a UTF-8 byte-order mark are skipped.
+/// Throws an Exception that names the file, and the line that is not three finite numbers or whose point
+/// has a pointProblem.
 Metrology::Points readPointFile(const QString& path);
 
 } // namespace Zel::App

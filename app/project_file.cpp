@@ -77,7 +77,7 @@ std::unique_ptr<Project> runProjectFile(const QString& path)
     readElements(file.member("elements"), *project);
 
     for (const StandIn::Step& step : steps)
-        project->execute(step.command, step.arguments);
+        project->execute(step.command, step.arguments, StandIn::ArgumentSource::ProjectFile);
     return project;
 }
 

@@ -119,12 +119,15 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {R"("type": "circle")", R"("type": "circle", "iner": true)", "elements[2].iner: is not known here"},
         {R"({"one": "face)", R"({"three": "face)", "elements[1].points.three: is no stage"},
         {R"({"one": "face)", R"({"one": "lost)", "lost.xyz: there is no such file"},
+        {R"({"one": "face.xyz")", R"({"one": "probes")", "probes: is a folder, not a file"},
         {R"({"one": "face)", R"({"one": "\u0000)", "elements[1].points.one: must not hold a control"},
         {"[0, 1, 0]", R"([0, "1", 0])", "elements[2].points[1][1]: must be a number"},
+        {"[0, 1, 0]", "[0, 1e7, 10]", "elements[2].points[1]: must lie within 1e7 mm (10 km) of the origin"},
         {"[0, 1, 2]", "[0, 1, 5]", "elements[3].triangles[0][2]: must be the index of one of the 5 points"},
         {"0.1}", R"(0.1, "tolerances": 9})", R"(line 9: "tolerances" is given twice)"},
         {"0.1}", "null}", "commands[0].arguments.tolerances: must be"},
     };
+    ASSERT_TRUE(QDir(folder.path()).mkdir("probes"));
     for (const auto& [before, after, message] : damages) {
         write("project.json", QString(PROJECT).replace(before, after));
         expectUnusable({"project.json"}, message);
@@ -138,12 +141,42 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {FACE.chopped(7), "face.xyz: line 6: must be three finite numbers"},
         {QString(FACE).replace("\n0 10 0", "\n0 nan 0"), "face.xyz: line 4: must be three finite numbers"},
         {QString(FACE).replace("10 10 0", "10 10 inf"), "face.xyz: line 5: must be three finite numbers"},
+        {QString(FACE).replace("10 10 0", "8e6 -8e6 0"),
+         "face.xyz: line 5: must lie within 1e7 mm (10 km) of the origin"},
     };
     write("project.json", PROJECT);
     for (const auto& [points, message] : pointDamages) {
         write("face.xyz", points);
         expectUnusable({"project.json"}, message);
     }
+}
+
+TEST_F(Program, APointFileMayBeginWithAByteOrderMarkAndReachTenKilometres)
+{
+    const Outcome plain = run({"project.json"});
+    write("face.xyz", QChar(0xFEFF) + FACE);
+    const Outcome marked = run({"project.json"});
+    EXPECT_EQ(std::tie(marked.status, marked.out, marked.err), std::tie(plain.status, plain.out, plain.err));
+
+    write("face.xyz", FACE + "\n-1e7 0 0");
+    write("project.json", QString(PROJECT).replace("[0, 1, 0]", "[0, 6e6, 8e6]"));
+    const Outcome far = run({"project.json"});
+    EXPECT_EQ(std::pair(far.status, far.err), std::pair(1, std::string()));
+}
+
+TEST_F(Program, AnArgumentThatCannotCountIsAnErrorOfItsCommandAndTheOthersRun)
+{
+    write("project.json", QString(PROJECT).replace(R"("commands": [)", R"("commands": [
+    {"command": "gdat.create_datum_system", "arguments": {"inclusion": false, "datum_1": "Face",
+     "datum_1a": "Ring", "datum_1_nominal": "Mesh"}},)"));
+    const Outcome outcome = run({"project.json"});
+    EXPECT_EQ(std::pair(outcome.status, outcome.err), std::pair(1, std::string()));
+    EXPECT_THAT(
+        outcome.out,
+        testing::AllOf(HasSubstr("Flat         one    0.2500"), HasSubstr("Roundness 1  two"),
+                       HasSubstr("Error in command 1 (gdat.create_datum_system): GApp-0001 argument "
+                                 "'datum_1_nominal': needs a datum of one element, without 'datum_1a'\n"
+                                 "Error in command 2")));
 }
 
 TEST_F(Program, AnErrorNamesItsCommandAndWhatItWouldHaveMade)

@@ -109,6 +109,99 @@ TEST_F(HostProject, AnUnknownArgumentComesFirstWhateverElseFails)
     }
 }
 
+TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeavesNoResult)
+{
+    execute("flatness", {{"gdat_element", "Top"}});
+    const auto fromFile = [&](const char* kind, const TraitMap& arguments) -> const Step& {
+        return project.execute("gdat.create_" + QString(kind), arguments, ArgumentSource::ProjectFile);
+    };
+    const TraitMap one = {{"inclusion", false}, {"datum_1", "A"}};
+    const TraitMap pairs = {{"inclusion", false}, {"datum_1", "Far rim"},      {"datum_1a", "Rim"},
+                            {"datum_2", "Bore"},  {"datum_2a", "Counterbore"}, {"datum_3", "Width"},
+                            {"datum_3a", "Tenon"}};
+    const auto needs = [](const QString& argument, const QString& need) {
+        return QString("- argument argument '%1': %2").arg(argument, need).toStdString();
+    };
+    const QString material = "needs a 'material_requirement' of 'mmr' or 'lmr'";
+    const auto ofOneElement = [&](int datum, const char* detail) {
+        return needs(QString("datum_%1_%2").arg(datum).arg(detail),
+                     QString("needs a datum of one element, without 'datum_%1a'").arg(datum));
+    };
+
+    const std::tuple<const char*, TraitMap, Texts> refused[] = {
+        {"datum_system",
+         with(one, {{"datum_2", "B"}, {"datum_3a", "C"}}),
+         {needs("datum_3a", "needs 'datum_3'")}},
+        {"datum_system_nominal",
+         {{"inclusion", false},
+          {"datum_1", "A nominal"},
+          {"datum_2a", "B nominal"},
+          {"datum_3", "C nominal"}},
+         {needs("datum_2a", "needs 'datum_2'"), needs("datum_3", "needs 'datum_2'")}},
+        // Given at all, whatever the value.
+        {"datum_system",
+         with(pairs, {{"datum_1_nominal", "Far rim nominal"},
+                      {"datum_2_nominal", "Bore nominal"},
+                      {"datum_3_nominal", "Width nominal"},
+                      {"datum_1_invert_direction", false},
+                      {"datum_2_invert_direction", true},
+                      {"datum_3_invert_direction", false}}),
+         {ofOneElement(1, "nominal"), ofOneElement(2, "nominal"), ofOneElement(3, "nominal"),
+          ofOneElement(1, "invert_direction"), ofOneElement(2, "invert_direction"),
+          ofOneElement(3, "invert_direction")}},
+        {"position", with(borePosition, {{"use_rpr", false}}), {needs("use_rpr", material)}},
+        {"position",
+         with(borePosition, {{"material_requirement", "none"}, {"dimension_element", "Bore size"}}),
+         {needs("dimension_element", material)}},
+        {"change_rate_draft",
+         {{"gdat_tolerance_draft", "Flatness 1"}, {"range_size_draft", 0}},
+         {needs("range_size_draft", "must be above 0")}},
+        {"change_rate_draft",
+         {{"gdat_tolerance_draft", "Flatness 1"}, {"range_size_draft", -12.5}},
+         {needs("range_size_draft", "must be above 0")}},
+        // Only for the kinds that declare it; to the others it is unknown.
+        {"flatness", {{"gdat_element", "Top"}, {"use_rpr", true}}, {"- argument unknown argument 'use_rpr'"}},
+        // After the unknown arguments, and before whatever else is wrong.
+        {"position",
+         with(borePosition, {{"gdat_element", "Boar"}, {"use_rpr", true}, {"true_postion_2", 5}}),
+         {"- argument unknown argument 'true_postion_2'", needs("use_rpr", material),
+          "- argument argument 'gdat_element': there is no element 'Boar'"}},
+    };
+    for (const auto& [kind, arguments, expected] : refused) {
+        const std::size_t elementCount = project.elements().size();
+        const Step& step = fromFile(kind, arguments);
+        EXPECT_EQ(entries(step.errors), expected) << kind;
+        EXPECT_EQ(project.elements().size(), elementCount) << kind;
+        EXPECT_THAT(element("Flatness 1").getKeywords()[FIRST], IsEmpty());
+
+        // A dialog writes some of them regardless, and what the command makes of them is its own.
+        EXPECT_THAT(entries(execute(kind, arguments).errors),
+                    testing::Each(testing::Not(testing::ContainsRegex("': (needs|must be above)"))));
+    }
+
+    const std::pair<const char*, TraitMap> counted[] = {
+        {"datum_system", with(one, {{"datum_1_nominal", "A nominal"},
+                                    {"datum_1_invert_direction", false},
+                                    {"datum_2", "Bore"},
+                                    {"datum_2a", "Counterbore"},
+                                    {"datum_3", "Pin"}})},
+        {"position",
+         with(borePosition,
+              {{"material_requirement", "lmr"}, {"use_rpr", true}, {"dimension_element", "Bore size"}})},
+        {"position",
+         with(borePosition,
+              {{"material_requirement", "mmr"}, {"use_rpr", false}, {"dimension_element", "Bore size"}})},
+        {"change_rate_draft", {{"gdat_tolerance_draft", "Flatness 1"}, {"range_size_draft", 0.5}}},
+    };
+    for (const auto& [kind, arguments] : counted)
+        EXPECT_THAT(entries(fromFile(kind, arguments).errors), IsEmpty()) << kind;
+
+    // Arguments that an edit gives in place of the file's, as a dialog's do, are not checked so.
+    const Step& written = fromFile("position", with(borePosition, {{"use_rpr", false}}));
+    project.edit(project.steps().size() - 1, written.arguments);
+    EXPECT_TRUE(written.errors.empty() && written.element);
+}
+
 TEST_F(HostProject, StagesAreComputedInTheOrderGiven)
 {
     const TraitMap arguments = {{"stages", QStringList{"2", "1"}}};

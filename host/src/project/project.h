@@ -26,7 +26,15 @@ struct Step
     CAD::Element* element = nullptr;   ///< its result, if it has made one
     std::vector<KeywordPlace> keywords = {};
     std::vector<ErrorEntry> errors = {};
+    /// Arguments that cannot count where a project file gives them, found when the step was read. While
+    /// there are any, the command does not run: they are its first errors, after its unknown arguments.
+    std::vector<ErrorEntry> unmetNeeds = {};
 };
+
+/// Who wrote a step's arguments. A person may give one that cannot count where it is given, such as
+/// "datum_3a" without "datum_3", so a project file's are checked for that (see unmetNeeds); a dialog
+/// writes some regardless, such as "use_rpr", and is not checked so.
+enum class ArgumentSource { Dialog, ProjectFile };
 
 /// The stages, the elements and the commands that made them. It is the current project while it lives.
 class Project : public Prj::ProjectBase, public MCADCmd::CommandInterface
@@ -57,10 +65,11 @@ public:
 
     /// Runs a command as a new step. Elements and stages may be given by name, and options by key.
     /// A run that fails leaves nothing but the step with its errors.
-    const Step& execute(const QString& command, const TraitMap& arguments);
+    const Step& execute(const QString& command, const TraitMap& arguments,
+                        ArgumentSource source = ArgumentSource::Dialog);
 
-    /// Gives a step other arguments, and recalculates it and whatever depends on it. A result that can
-    /// no longer be computed loses its values.
+    /// Gives a step other arguments, as a dialog does, and recalculates it and whatever depends on it. A
+    /// result that can no longer be computed loses its values.
     void edit(std::size_t step, const TraitMap& arguments);
 
     /// The same with the arguments that the user sets in the command's dialog. False on Cancel.

@@ -3,6 +3,7 @@
 #include "project/project.h"
 
 #include "gps/datum_frames.h"
+#include "project/argument_needs.h"
 
 #include <QScopedValueRollback>
 #include <algorithm>
@@ -54,11 +55,27 @@ void withdrawKeywords(Step& step)
     step.keywords.clear();
 }
 
+/// Ends a step whose command did not run with `errors`, after the arguments that it refuses.
+void endWithoutRunning(Step& step, std::vector<ErrorEntry> errors)
+{
+    std::vector<ErrorEntry> refused;
+    if (const MCADTool::CalculationCommand* command = findCommand(step.command))
+        refused = unknownArguments(*command, step.arguments, {}, false);
+    refused.insert(refused.end(), step.unmetNeeds.begin(), step.unmetNeeds.end());
+    errors.insert(errors.begin(), refused.begin(), refused.end());
+    step.errors = std::move(errors);
+    if (step.element)
+        step.element->reset();
+}
+
 } // namespace
 
-const Step& Project::execute(const QString& command, const TraitMap& arguments)
+const Step& Project::execute(const QString& command, const TraitMap& arguments, ArgumentSource source)
 {
     Step& step = _steps.emplace_back(Step{command, arguments, _current_stage});
+    if (const MCADTool::CalculationCommand* found = findCommand(command);
+        found && source == ArgumentSource::ProjectFile)
+        step.unmetNeeds = unmetNeeds(*found, arguments);
     perform(step);
     return step;
 }
@@ -66,6 +83,7 @@ const Step& Project::execute(const QString& command, const TraitMap& arguments)
 void Project::edit(std::size_t step, const TraitMap& arguments)
 {
     _steps.at(step).arguments = arguments;
+    _steps[step].unmetNeeds.clear();
     recalculate(_steps[step]);
 
     // A keyword that the step has withdrawn may be another step's as well.
@@ -102,14 +120,8 @@ void Project::perform(Step& step)
     try {
         compute(step);
     } catch (...) {
-        // Such as an argument that cannot be used, or a name that is taken: the command did not run.
-        step.errors = {currentError()};
-        if (const MCADTool::CalculationCommand* command = findCommand(step.command)) {
-            const auto unknown = unknownArguments(*command, step.arguments, {}, false);
-            step.errors.insert(step.errors.begin(), unknown.begin(), unknown.end());
-        }
-        if (step.element)
-            step.element->reset();
+        // Such as an argument that cannot be used, or a name that is taken.
+        endWithoutRunning(step, {currentError()});
     }
 }
 
@@ -118,6 +130,9 @@ void Project::compute(Step& step)
     const MCADTool::CalculationCommand& command = commandOf(step);
     const GApp::CommandParameters parameters = parametersFor(command, step.arguments);
     const QString name = requestedName(command, parameters, step.element);
+    // The command would take such an argument for what it cannot mean, or pass over it in silence.
+    if (!step.unmetNeeds.empty())
+        return endWithoutRunning(step, {});
     step.arguments = parameters.getArguments();
     const auto inputs = inputsOf(step.arguments);
 

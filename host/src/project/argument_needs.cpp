@@ -1,0 +1,85 @@
+// What some arguments need in order to count.
+
+#include "project/argument_needs.h"
+
+#include "zel/commands/command_error.h"
+#include "zel/commands/command_names.h"
+
+namespace Zel::StandIn {
+namespace {
+
+/// Whether an argument counts, judged by the value of the argument that its rule tests.
+struct Condition
+{
+    bool (*holds)(const Trait* tested); ///< null if the tested argument is not given
+    const char* text;                   ///< what the argument needs; "%1" stands for the tested one's name
+};
+
+const Condition GIVEN = {[](const Trait* value) { return value != nullptr; }, "needs '%1'"};
+
+const Condition NOT_GIVEN = {[](const Trait* value) { return value == nullptr; },
+                             "needs a datum of one element, without '%1'"};
+
+const Condition MATERIAL_CONDITION = {
+    [](const Trait* value) { return value && (value->toString() == "mmr" || value->toString() == "lmr"); },
+    "needs a '%1' of 'mmr' or 'lmr'"};
+
+// A value that is no number is refused as such when it is bound.
+const Condition ABOVE_ZERO = {[](const Trait* value) {
+                                  Trait number;
+                                  return !value || !value->convertTo({}, QMetaType::Double, &number) ||
+                                         number.toDouble() > 0;
+                              },
+                              "must be above 0"};
+
+const QStringList DATUM_SYSTEMS = {MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM,
+                                   MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM_NOMINAL};
+const QStringList CHANGE_RATE = {"gdat.create_change_rate_draft"};
+
+struct Need
+{
+    const QStringList* commands; ///< that the rule applies to; null for every one that declares the argument
+    const char* argument;
+    const char* tested; ///< the argument whose value decides, which may be `argument` itself
+    Condition condition;
+};
+
+const Need NEEDS[] = {
+    {&DATUM_SYSTEMS, "datum_2a", "datum_2", GIVEN},
+    {&DATUM_SYSTEMS, "datum_3", "datum_2", GIVEN},
+    {&DATUM_SYSTEMS, "datum_3a", "datum_3", GIVEN},
+    // The order of the two elements gives such a datum its sense, and it has no nominal counterpart.
+    {&DATUM_SYSTEMS, "datum_1_nominal", "datum_1a", NOT_GIVEN},
+    {&DATUM_SYSTEMS, "datum_2_nominal", "datum_2a", NOT_GIVEN},
+    {&DATUM_SYSTEMS, "datum_3_nominal", "datum_3a", NOT_GIVEN},
+    {&DATUM_SYSTEMS, "datum_1_invert_direction", "datum_1a", NOT_GIVEN},
+    {&DATUM_SYSTEMS, "datum_2_invert_direction", "datum_2a", NOT_GIVEN},
+    {&DATUM_SYSTEMS, "datum_3_invert_direction", "datum_3a", NOT_GIVEN},
+    {nullptr, "use_rpr", "material_requirement", MATERIAL_CONDITION},
+    {nullptr, "dimension_element", "material_requirement", MATERIAL_CONDITION},
+    {&CHANGE_RATE, "range_size_draft", "range_size_draft", ABOVE_ZERO},
+};
+
+bool appliesTo(const Need& need, const GApp::Command& command)
+{
+    return need.commands ? need.commands->contains(command.getName())
+                         : declarationOf(command, need.argument) != nullptr;
+}
+
+} // namespace
+
+std::vector<ErrorEntry> unmetNeeds(const GApp::Command& command, const TraitMap& arguments)
+{
+    std::vector<ErrorEntry> entries;
+    for (const Need& need : NEEDS) {
+        const auto tested = arguments.find(need.tested);
+        if (arguments.count(need.argument) == 0 || !appliesTo(need, command) ||
+            need.condition.holds(tested == arguments.end() ? nullptr : &tested->second))
+            continue;
+        const QString text = QString(need.condition.text).replace("%1", need.tested);
+        entries.push_back({{}, GApp::PARAMETER_ERROR, QString("argument '%1': %2").arg(need.argument, text)});
+    }
+    return entries;
+}
+
+} // namespace Zel::StandIn
