@@ -9,6 +9,8 @@
 #include "zel/commands/calculation_command.h"
 #include "zel/commands/preview_context.h"
 
+#include <algorithm>
+
 namespace Zel::MCADGps::Tolerance {
 namespace {
 
@@ -42,7 +44,10 @@ public:
             return false;
 
         _result.setComparisonReference(Side::Actual, {_gdat});
-        const Gps::ToleranceErrors failures = evaluate(selectStages());
+        const StageVector stages = selectStages();
+        const Gps::ToleranceErrors failures = evaluate(stages);
+        if (_missing && anyEvaluated(stages, failures))
+            return failMissing();
         reportToleranceErrors(failures, _datum_system != nullptr, _errors);
         MCADTool::CalculationCommand::setTolerance(&_result, _parameters);
         updateComparison();
@@ -148,7 +153,7 @@ private:
                (_direction != 0 && _datum_system->getNumberOfDirections(&count) && _direction <= count);
     }
 
-    double trueAngle() const
+    double trueAngle()
     {
         if (const auto given = optionalArgument<double>(_parameters, ARG_TRUE_ANGLE))
             return *given;
@@ -167,7 +172,7 @@ private:
     }
 
     /// They are derived only if none of them is given; of those given, the ones left out are 0.
-    std::array<double, 3> truePositions() const
+    std::array<double, 3> truePositions()
     {
         std::array<double, 3> positions = {};
         bool anyGiven = false;
@@ -194,14 +199,34 @@ private:
                                     _checker.getDirectionMode(_result.toleranceZoneType()));
     }
 
-    /// A true value that the zone reads, but that is neither given nor derived, is a missing argument:
-    /// reading it says so, and ends the run without a result. Against the element's own nominal no value can
-    /// be given, so there it is 0.
-    double orMissing(const std::optional<double>& derived, const char* name) const
+    /// A true value that the zone reads, but that is neither given nor derived, is taken as 0 and noted as
+    /// missing; the first one noted is the one reported. Against the element's own nominal no value can be
+    /// given, so there it is simply 0.
+    double orMissing(const std::optional<double>& derived, const char* name)
     {
-        if (derived)
-            return *derived;
-        return usesNominalAsDatumSystem(_parameters) ? 0 : _parameters.get<double>(NO_STAGE, name);
+        if (!derived && !_missing && !usesNominalAsDatumSystem(_parameters))
+            _missing = name;
+        return derived.value_or(0);
+    }
+
+    /// A stage that gave a value measured it from a 0 that the drawing does not mean. Reading the true value
+    /// records it as a missing argument, and the run ends without a result. Where every stage failed, their
+    /// own causes are reported instead.
+    bool failMissing()
+    {
+        recordingArgumentErrors(_errors, [&] {
+            _parameters.get<double>(NO_STAGE, _missing); // throws, since it is missing
+            return false;
+        });
+        return false;
+    }
+
+    static bool anyEvaluated(const StageVector& stages, const Gps::ToleranceErrors& failures)
+    {
+        return std::any_of(stages.begin(), stages.end(), [&](const StageIdentifier& stage) {
+            return std::none_of(failures.begin(), failures.end(),
+                                [&](const auto& failure) { return failure.first == stage; });
+        });
     }
 
     bool setUpTruePositions()
@@ -278,6 +303,7 @@ private:
     const CAD::GpsDatumSystem* _datum_system = nullptr;
     std::optional<CAD::GpsDatumSystemWatcher> _watcher;
     unsigned _direction = 1;
+    const char* _missing = nullptr; ///< the first true value that could be neither read nor derived
     bool _handed_over = false;
 };
 

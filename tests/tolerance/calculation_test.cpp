@@ -121,6 +121,9 @@ TEST_F(ToleranceCalculation, WhatTheHostCannotEvaluateGetsNoNumber)
 {
     addDimension("Bore too small", "Bore", 10, 0.05, 0.15);
     execute("datum_system", {{"name", "In one stage"}, {"inclusion", false}, {"datum_1", "Once"}});
+    execute("datum_system",
+            {{"name", "First only"}, {"inclusion", false}, {"datum_1", "A"}, {"stages", QStringList{"1"}}});
+    const TraitMap parallelism = {{"gdat_element", "Top"}, {"zone_type", "planar"}, {"datum_direction", 1}};
     const std::tuple<const char*, TraitMap, const char*> cases[] = {
         {"flatness", {{"gdat_element", "Bore"}}, "2 0002"},
         {"flatness", {{"gdat_element", "Plane X"}}, "2 0002"},
@@ -137,12 +140,8 @@ TEST_F(ToleranceCalculation, WhatTheHostCannotEvaluateGetsNoNumber)
         {"position",
          with(borePosition, {{"material_requirement", "mmr"}, {"dimension_element", "Bore too small"}}),
          "2 0002 The actual size of the fitting element is outside the tolerance."},
-        {"parallelism",
-         {{"gdat_element", "Top"},
-          {"zone_type", "planar"},
-          {"datum_system", "In one stage"},
-          {"datum_direction", 1}},
-         "2 0004"},
+        {"parallelism", with(parallelism, {{"datum_system", "In one stage"}}), "2 0004"}, // failed there
+        {"parallelism", with(parallelism, {{"datum_system", "First only"}}), "2 0014"},   // not asked for
     };
     for (const auto& [kind, arguments, entry] : cases) {
         const Step& step = execute(kind, arguments);

@@ -1,3 +1,4 @@
+#include "elements/free_forms.h"
 #include "mcad_gdat_tolerance_calculation.h"
 #include "mcad_gdat_tolerance_true_values.h"
 #include "support/block.h"
@@ -158,6 +159,16 @@ TEST_F(TrueValues, OneIsMissingOnlyWhereTheFrameFixesDirectionsAndTheUserCanGive
     CAD::Element& drawnBall = add("Ball nominal", Shape::Sphere, ballPoints());
     drawnBall.setNominalState(NominalState_t::Nominal);
     compare("Ball compared", &drawnBall, &element("Ball"));
+    const Points top = grid({0, 0, 20}, {100, 0, 0}, {0, 60, 0});
+    project.add(std::make_unique<Surface>(
+        stages, "Skin",
+        MeasuredPoints{{FIRST, std::make_shared<Points>(top)}, {SECOND, std::make_shared<Points>(top)}},
+        std::vector<Metrology::Triangle>()));
+    project.add(makeFittingElement(
+        stages, "Later",
+        {{Shape::Plane, nullptr, Vector(0, 0, 1)}, {{SECOND, std::make_shared<Points>(top)}}}));
+    execute("datum_system",
+            {{"name", "First only"}, {"inclusion", false}, {"datum_1", "A"}, {"stages", QStringList{"1"}}});
 
     const auto missing = [](const char* name) {
         return Texts{"- argument command argument '" + std::string(name) + "' is missing"};
@@ -173,7 +184,12 @@ TEST_F(TrueValues, OneIsMissingOnlyWhereTheFrameFixesDirectionsAndTheUserCanGive
         ball,
         {{"gdat_element", "Ball compared"}, {"datum_system", {}}, {"use_nominal_for_datum_system", true}});
     const auto rim = with(bore, {{"gdat_element", "Bore"}, {"datum_system", "Rim"}});
+    // Later and Once are measured in no stage together: each is blamed where it is missing, as it is
+    // prepared and again as it is checked, and Once's frame in the second stage.
+    const auto later = with(ramp, {{"gdat_element", "Later"}});
+    const Texts apart = {"2 0013", "1 0013", "1 0013", "2 0004"};
     const std::optional<double> any;
+    // Where every stage fails on a cause of its own, that is what is reported, and nothing is missing.
     const std::tuple<const char*, TraitMap, Texts, std::optional<double>> cases[] = {
         {"position", with(bore, {{"zone_type", "planar"}, {"datum_direction", 3}}),
          missing("true_position_3"), any},
@@ -187,6 +203,12 @@ TEST_F(TrueValues, OneIsMissingOnlyWhereTheFrameFixesDirectionsAndTheUserCanGive
         {"angularity", ramp, missing("true_angle"), any},
         {"angularity", with(ramp, {{"true_angle", 0.5}}), {}, any},
         {"angularity", with(ramp, {{"datum_system", "Ball"}}), invalidCombination, any},
+        {"position", with(bore, {{"gdat_element", "Skin"}}), {"1 0002", "2 0002"}, any},
+        {"position", with(bore, {{"zone_type", "spherical"}}), invalidCombination, any},
+        {"angularity", with(ramp, {{"zone_type", "circular"}}), invalidCombination, any},
+        {"position", with(later, {{"datum_system", "Once"}}), apart, any},
+        {"angularity", with(later, {{"datum_system", "Once"}}), apart, any},
+        {"position", with(later, {{"datum_system", "First only"}}), {"1 0013", "1 0013", "2 0014"}, any},
     };
     for (const auto& [kind, arguments, recorded, value] : cases) {
         const Step& step = execute(kind, arguments);

@@ -24,6 +24,14 @@ unsigned planeCountOf(const Reference& datumSystem)
     return system && system->getNumberOfPlanes(&count) ? count : 0;
 }
 
+/// Whether the check's datum system is one whose command left the stage out of its stages.
+bool isLeftOutOf(const std::optional<Gps::Traits::DatumSystem>& datumSystem, const StageIdentifier& stage)
+{
+    const auto* system =
+        datumSystem ? dynamic_cast<const GpsDatumSystem*>(datumSystem->getReferencedProxyObject()) : nullptr;
+    return system && system->frames().leftOut(stage);
+}
+
 } // namespace
 
 GpsBaseTolerance::GpsBaseTolerance(ElementCreator::Element_t type, const StageVector& stages,
@@ -138,6 +146,7 @@ bool GpsBaseTolerance::evaluateStages(const StageVector& stages, const Element* 
     _check->evaluations.clear();
     for (const StageIdentifier& stage : stages) {
         const StageError error = attempt([&] {
+            refuseUnless(!isLeftOutOf(settings.datumSystem, stage), StageError::ActualUncomputed);
             refuseUnless(hasItsDatums, StageError::InvalidDatumSystem);
             Evaluation evaluation = evaluate(getZObjectType(), settings, element, system, stage);
             refuseUnless(std::isfinite(evaluation.value + evaluation.bonus), StageError::ComputationFailed);

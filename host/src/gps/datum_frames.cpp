@@ -42,6 +42,11 @@ StageIdentifier DatumFrames::firstStage() const
     return byStage.empty() ? StageIdentifier::NO_STAGE : byStage.begin()->first;
 }
 
+bool DatumFrames::leftOut(const StageIdentifier& stage) const
+{
+    return !asked.empty() && asked.count(stage) == 0;
+}
+
 const CAD::GpsDatumSystem* datumSystemFor(const CAD::Element* element, const StageVector& stages,
                                           CAD::GpsDatumSystem::Method mode)
 {

@@ -3,6 +3,8 @@
 #include "elements/features.h"
 #include "metrology/datum_frame.h"
 
+#include <set>
+
 namespace Zel::StandIn {
 
 struct DatumSource
@@ -39,7 +41,11 @@ struct DatumFrames
     /// The first stage with a frame, which stands for the system's structure; NO_STAGE if none.
     StageIdentifier firstStage() const;
 
+    /// Whether its run computed some stages but not this one, which it was not asked for.
+    bool leftOut(const StageIdentifier& stage) const;
+
     std::map<StageIdentifier, Sides> byStage; ///< without the stages that have failed
+    std::set<StageIdentifier> asked;          ///< the stages that its run was to compute
 };
 
 /// `element` if it is a datum system, else a new temporary system of that one datum, for a

@@ -168,7 +168,7 @@ bool GpsDatumSystem::getInclFor2ndDatum(const StageVector& stages, const Element
 void GpsDatumSystem::reset()
 {
     Element::reset();
-    _frames->byStage.clear();
+    *_frames = {};
 }
 
 void GpsDatumSystem::invalidateStage(const StageIdentifier& stage)

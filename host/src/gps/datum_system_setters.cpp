@@ -89,6 +89,7 @@ bool GpsDatumSystem::setDatum(const StageVector& stages, const DatumRequest& req
     if (request.index == 0 && request.state != NominalState_t::Comparison) {
         const Metrology::DatumFrame empty(request.limitAngle);
         frames.clear();
+        _frames->asked = {stages.begin(), stages.end()};
         for (const StageIdentifier& stage : stages)
             frames[stage] = {empty, empty};
     }
