@@ -122,7 +122,8 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {R"({"one": "face.xyz")", R"({"one": "probes")", "probes: is a folder, not a file"},
         {R"({"one": "face)", R"({"one": "\u0000)", "elements[1].points.one: must not hold a control"},
         {"[0, 1, 0]", R"([0, "1", 0])", "elements[2].points[1][1]: must be a number"},
-        {"[0, 1, 0]", "[0, 1e7, 10]", "elements[2].points[1]: must lie within 1e7 mm (10 km) of the origin"},
+        {"[0, 1, 0]", "[0, 10000000.001, 0]",
+         "elements[2].points[1]: each coordinate must lie within 1e7 mm (10 km) of the origin"},
         {"[0, 1, 2]", "[0, 1, 5]", "elements[3].triangles[0][2]: must be the index of one of the 5 points"},
         {"0.1}", R"(0.1, "tolerances": 9})", R"(line 9: "tolerances" is given twice)"},
         {"0.1}", "null}", "commands[0].arguments.tolerances: must be"},
@@ -141,8 +142,8 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {FACE.chopped(7), "face.xyz: line 6: must be three finite numbers"},
         {QString(FACE).replace("\n0 10 0", "\n0 nan 0"), "face.xyz: line 4: must be three finite numbers"},
         {QString(FACE).replace("10 10 0", "10 10 inf"), "face.xyz: line 5: must be three finite numbers"},
-        {QString(FACE).replace("10 10 0", "8e6 -8e6 0"),
-         "face.xyz: line 5: must lie within 1e7 mm (10 km) of the origin"},
+        {QString(FACE).replace("10 10 0", "10 10 -10000000.001"),
+         "face.xyz: line 5: each coordinate must lie within 1e7 mm (10 km) of the origin"},
     };
     write("project.json", PROJECT);
     for (const auto& [points, message] : pointDamages) {
@@ -151,17 +152,22 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
     }
 }
 
-TEST_F(Program, APointFileMayBeginWithAByteOrderMarkAndReachTenKilometres)
+TEST_F(Program, APointFileMayBeginWithAByteOrderMarkAndEachCoordinateReachTenKilometres)
 {
     const Outcome plain = run({"project.json"});
     write("face.xyz", QChar(0xFEFF) + FACE);
     const Outcome marked = run({"project.json"});
     EXPECT_EQ(std::tie(marked.status, marked.out, marked.err), std::tie(plain.status, plain.out, plain.err));
 
-    write("face.xyz", FACE + "\n-1e7 0 0");
-    write("project.json", QString(PROJECT).replace("[0, 1, 0]", "[0, 6e6, 8e6]"));
+    // 11.3 km from the origin, the face is as flat as near it.
+    write("face.xyz", "8e6 8e6 0\n8000010 8e6 0\n8e6 8000010 0\n8000010 8000010 0\n8000005 8000005 0.25");
     const Outcome far = run({"project.json"});
-    EXPECT_EQ(std::pair(far.status, far.err), std::pair(1, std::string()));
+    EXPECT_EQ(std::tie(far.status, far.out, far.err), std::tie(plain.status, plain.out, plain.err));
+
+    write("face.xyz", FACE + "\n-1e7 0 0");
+    write("project.json", QString(PROJECT).replace("[0, 1, 0]", "[0, 1e7, 1e7]"));
+    const Outcome edge = run({"project.json"});
+    EXPECT_EQ(std::pair(edge.status, edge.err), std::pair(1, std::string()));
 }
 
 TEST_F(Program, AnArgumentThatCannotCountIsAnErrorOfItsCommandAndTheOthersRun)
