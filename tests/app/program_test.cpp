@@ -126,6 +126,18 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
          "elements[2].points[1]: each coordinate must lie within 1e7 mm (10 km) of the origin"},
         {"[0, 1, 2]", "[0, 1, 5]", "elements[3].triangles[0][2]: must be the index of one of the 5 points"},
         {"0.1}", R"(0.1, "tolerances": 9})", R"(line 9: "tolerances" is given twice)"},
+        // A key is the text that it means, however it is spelt.
+        {"0.1}", R"(0.1, "tol\u0065rances": 9})", R"(line 9: "tolerances" is given twice)"},
+        {"0.1}", R"(0.1, "\"\\": 1, "\u0022\u005c": 2})", R"(line 9: "\"\\" is given twice)"},
+        {"0.1}",
+         "0.1, \"\U0001F600/\": 1, "
+         R"("\ud83d\ude00\/": 2})",
+         "line 9: \"\U0001F600/\" is given twice"},
+        {R"("commands")", R"("st\u0061ges": [], "commands")", R"(line 8: "stages" is given twice)"},
+        {R"("type": "circle")", R"("type": "circle", "typ\u0065": "circle")",
+         R"(line 6: "type" is given twice)"},
+        {R"({"one": "face.xyz")", R"({"one": "face.xyz", "\u006fne": "face.xyz")",
+         R"(line 5: "one" is given twice)"},
         {"0.1}", "null}", "commands[0].arguments.tolerances: must be"},
     };
     ASSERT_TRUE(QDir(folder.path()).mkdir("probes"));
