@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <cmath>
+#include <deque>
 
 namespace Zel::App {
 namespace {
@@ -172,12 +173,87 @@ NewElement readMeasuredElement(const JsonNode& node, const Project& project)
     return element;
 }
 
-const CAD::Element& readLink(const JsonNode& link, const Project& project)
+/// The keys by which each type of link names another element.
+const std::map<QString, QStringList> LINK_KEYS = {
+    {"comparison", {"nominal", "actual"}},
+    {"dimension", {"element"}},
+};
+
+/// The names that each link of the file gives, as far as they are texts, by the name of the link.
+class Links
 {
-    const CAD::Element* element = project.find(link.text());
-    if (!element)
-        link.fail(QString("there is no element '%1' that it could be linked to").arg(link.text()));
-    return *element;
+public:
+    explicit Links(const std::vector<JsonNode>& nodes)
+    {
+        for (const JsonNode& node : nodes) {
+            const QJsonValue element = node.value();
+            if (const auto keys = LINK_KEYS.find(element["type"].toString()); keys != LINK_KEYS.end())
+                for (const QString& key : keys->second)
+                    _named[element["name"].toString()] << element[key].toString();
+        }
+    }
+
+    /// The names around the shortest circle of links that leads from `from` to `to`, one that `from`
+    /// names, and back to `from`; beginning with `from`, and empty if there is none. `to` differs from
+    /// `from`.
+    QStringList circle(const QString& from, const QString& to) const
+    {
+        std::map<QString, QString> reachedFrom{{to, from}};
+        for (std::deque<QString> waiting{to}; !waiting.empty(); waiting.pop_front()) {
+            const QString name = waiting.front();
+            for (const QString& next : namedBy(name)) {
+                if (next == from)
+                    return wayTo(name, from, reachedFrom);
+                if (reachedFrom.emplace(next, name).second)
+                    waiting.push_back(next);
+            }
+        }
+        return {};
+    }
+
+private:
+    QStringList namedBy(const QString& name) const
+    {
+        const auto found = _named.find(name);
+        return found == _named.end() ? QStringList() : found->second;
+    }
+
+    static QStringList wayTo(QString name, const QString& from, const std::map<QString, QString>& reachedFrom)
+    {
+        QStringList way;
+        for (; name != from; name = reachedFrom.at(name))
+            way.prepend(name);
+        return QStringList(from) + way;
+    }
+
+    std::map<QString, QStringList> _named;
+};
+
+/// Such as "'X', 'Y' and 'Z'"; at least two.
+QString listed(const QStringList& names)
+{
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted << "'" + name + "'";
+    const QString last = quoted.takeLast();
+    return quoted.join(", ") + " and " + last;
+}
+
+/// The element that `node`, a link, names by `key`. Links are read one type after the other, so one that
+/// names itself or a circle of links finds no element, and is told so.
+const CAD::Element& readLink(const JsonNode& node, const char* key, const Project& project,
+                             const Links& links)
+{
+    const JsonNode link = node.member(key);
+    if (const CAD::Element* element = project.find(link.text()))
+        return *element;
+
+    const QString name = node.member("name").text();
+    if (link.text() == name)
+        link.fail(QString("links '%1' to itself").arg(name));
+    if (const QStringList circle = links.circle(name, link.text()); !circle.isEmpty())
+        link.fail(listed(circle) + " are linked to each other in a circle");
+    link.fail(QString("there is no element '%1' that it could be linked to").arg(link.text()));
 }
 
 /// What a comparison's two sides must agree in: for each key, whether it is given and what it says.
@@ -216,12 +292,12 @@ void requireAgreement(const JsonNode& comparison, const CAD::Element& nominal, c
     requireWithin90Degrees(drawn.direction, measured.direction, "direction");
 }
 
-NewElement readComparison(const JsonNode& node, const Project& project)
+NewElement readComparison(const JsonNode& node, const Project& project, const Links& links)
 {
     node.allowOnly({"name", "type", "nominal", "actual"});
 
-    const CAD::Element& nominal = readLink(node.member("nominal"), project);
-    const CAD::Element& actual = readLink(node.member("actual"), project);
+    const CAD::Element& nominal = readLink(node, "nominal", project, links);
+    const CAD::Element& actual = readLink(node, "actual", project, links);
     if (nominal.getNominalState() != NominalState_t::Nominal)
         node.member("nominal").fail("must name a nominal element");
     if (actual.getNominalState() != NominalState_t::Actual)
@@ -234,7 +310,7 @@ NewElement readComparison(const JsonNode& node, const Project& project)
                                                     node.member("name").text(), &nominal, &actual);
 }
 
-NewElement readDimension(const JsonNode& node, const Project& project)
+NewElement readDimension(const JsonNode& node, const Project& project, const Links& links)
 {
     node.allowOnly({"name", "type", "element", "size", "lower", "upper"});
 
@@ -243,7 +319,7 @@ NewElement readDimension(const JsonNode& node, const Project& project)
         size.fail("must be positive");
     auto dimension = std::make_unique<CAD::ComparisonScalarTwoPointCMM>(
         project.getAllStageIdentifiers(), node.member("name").text(),
-        readLink(node.member("element"), project), size.number());
+        readLink(node, "element", project, links), size.number());
     if (dimension->getComparisonScalarValueType() == CAD::ScalarType_t::None)
         node.member("element").fail("must name a circle, sphere, cylinder or pair of parallel planes");
 
@@ -263,6 +339,7 @@ void readElements(const JsonNode& list, Project& project)
 {
     const std::vector<JsonNode> nodes = list.items();
     const auto typeOf = [](const JsonNode& node) { return node.member("type").text(); };
+    const Links links(nodes);
 
     // Each kind of link comes after all that it can name.
     for (const JsonNode& node : nodes)
@@ -270,10 +347,10 @@ void readElements(const JsonNode& list, Project& project)
             project.add(readMeasuredElement(node, project));
     for (const JsonNode& node : nodes)
         if (typeOf(node) == "comparison")
-            project.add(readComparison(node, project));
+            project.add(readComparison(node, project, links));
     for (const JsonNode& node : nodes)
         if (typeOf(node) == "dimension")
-            project.add(readDimension(node, project));
+            project.add(readDimension(node, project, links));
 }
 
 } // namespace Zel::App

@@ -19,10 +19,23 @@ Exception errorAt(const QString& file, const QByteArray& text, int offset, const
     return Exception(QString("%1: line %2: %3").arg(file, QString::number(line), problem));
 }
 
-/// Qt would keep the last value of such a key and drop the other. `text` must be valid JSON.
+/// What a string of valid JSON, quotes and all, means once its escapes are undone.
+QString unescaped(const QByteArray& quoted)
+{
+    return QJsonDocument::fromJson('[' + quoted + ']').array().first().toString();
+}
+
+/// `text` in JSON's own spelling, quoted, with escapes only where they are needed.
+QString quoted(const QString& text)
+{
+    return QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+}
+
+/// Qt would keep the last value of such a key and drop the other. Keys are compared as they read once
+/// unescaped, so that "e" and "\u0065" are one key. `text` must be valid JSON.
 void refuseRepeatedKeys(const QString& file, const QByteArray& text)
 {
-    std::vector<std::set<QByteArray>> openObjects;
+    std::vector<std::set<QString>> openObjects;
     QByteArray lastString;
     for (int offset = 0; offset < text.size(); ++offset) {
         if (text[offset] == '"') {
@@ -34,8 +47,10 @@ void refuseRepeatedKeys(const QString& file, const QByteArray& text)
             openObjects.emplace_back();
         } else if (text[offset] == '}') {
             openObjects.pop_back();
-        } else if (text[offset] == ':' && !openObjects.back().insert(lastString).second) {
-            throw errorAt(file, text, offset, lastString + " is given twice");
+        } else if (text[offset] == ':') {
+            const QString key = unescaped(lastString);
+            if (!openObjects.back().insert(key).second)
+                throw errorAt(file, text, offset, quoted(key) + " is given twice");
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "app/point_file.h"
 
+#include "metrology/point_cloud.h"
 #include "zel/base/exceptions.h"
 
 #include <QFile>
@@ -9,9 +10,6 @@
 
 namespace Zel::App {
 namespace {
-
-/// In millimetres: 10 km.
-constexpr double FARTHEST_FROM_ORIGIN = 1e7;
 
 const QByteArray BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
@@ -32,9 +30,10 @@ std::optional<Metrology::Vector> parsePoint(const QByteArray& line)
 
 QString pointProblem(const Metrology::Vector& point)
 {
-    if (point.norm() <= FARTHEST_FROM_ORIGIN)
+    static_assert(Metrology::LARGEST_COORDINATE == 1e7, "the text states the limit");
+    if ((point.array().abs() <= Metrology::LARGEST_COORDINATE).all())
         return {};
-    return "must lie within 1e7 mm (10 km) of the origin";
+    return "each coordinate must lie within 1e7 mm (10 km) of the origin";
 }
 
 Metrology::Points readPointFile(const QString& path)

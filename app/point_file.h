@@ -6,7 +6,8 @@
 
 namespace Zel::App {
 
-/// Why a measured point cannot be used: it lies more than 1e7 mm (10 km) from the origin. Empty if it can.
+/// Why a measured point cannot be used: a coordinate lies beyond the geometry's limit, ±1e7 mm (10 km)
+/// (Metrology::LARGEST_COORDINATE). Empty if it can.
 QString pointProblem(const Metrology::Vector& point);
 
 /// Reads a text file with `x y z` on each line; blank lines and a UTF-8 byte-order mark are skipped.

@@ -9,8 +9,6 @@
 namespace Metrology {
 namespace {
 
-constexpr double LARGEST_COORDINATE = 1e7;
-
 /// Spread below this part of the greatest spread, or of a millimetre, is only rounding.
 constexpr double NO_SPREAD = 1e-5;
 

@@ -4,7 +4,12 @@
 
 namespace Metrology {
 
-/// Fails as `Degenerate` unless every coordinate is finite and small enough to compute with exactly.
+/// The largest magnitude of a coordinate that the geometry computes with, in millimetres: 10 km. Each
+/// coordinate is taken alone, so a point may lie up to sqrt(3) times as far from the origin.
+constexpr double LARGEST_COORDINATE = 1e7;
+
+/// Fails as `Degenerate` unless every coordinate is finite and within ±LARGEST_COORDINATE, small enough
+/// to compute with exactly.
 void requireUsable(const Vector& point);
 
 /// The same for at least `leastCount` points.

@@ -111,7 +111,14 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {R"("two"],)", R"("one"],)", "stages[1]: the name 'one' is taken"},
         {R"("name": "Ring")", R"("name": "Plane X")", "elements[2].name: the name 'Plane X' is taken"},
         {R"("name": "Flat")", R"("name": "Face")", "commands[0].arguments.name: the name 'Face' is taken"},
-        {R"("element": "Ring")", R"("element": "Size")", "elements[0].element: there is no element 'Size'"},
+        {R"("element": "Ring")", R"("element": "Rung")", "elements[0].element: there is no element 'Rung'"},
+        {R"("element": "Ring")", R"("element": "Size")", "elements[0].element: links 'Size' to itself"},
+        {R"({"name": "Face")",
+         R"({"name": "Twin", "type": "comparison", "nominal": "Gap", "actual": "Ring"},
+            {"name": "Gap", "type": "dimension", "element": "Pair", "size": 1},
+            {"name": "Pair", "type": "comparison", "nominal": "Ring", "actual": "Dual"},
+            {"name": "Dual", "type": "comparison", "nominal": "Twin", "actual": "Ring"}, {"name": "Face")",
+         "elements[1].nominal: 'Twin', 'Gap', 'Pair' and 'Dual' are linked to each other in a circle"},
         {R"("element": "Ring")", R"("element": "Face")", "elements[0].element: must name a circle"},
         {R"("lower": -0.5)", R"("lower": 0.6)", "elements[0].lower: must not be above"},
         {R"("normal": [0, 0, 1], )", "", R"(elements[1]: "normal" is missing)"},
@@ -122,9 +129,22 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {R"({"one": "face.xyz")", R"({"one": "probes")", "probes: is a folder, not a file"},
         {R"({"one": "face)", R"({"one": "\u0000)", "elements[1].points.one: must not hold a control"},
         {"[0, 1, 0]", R"([0, "1", 0])", "elements[2].points[1][1]: must be a number"},
-        {"[0, 1, 0]", "[0, 1e7, 10]", "elements[2].points[1]: must lie within 1e7 mm (10 km) of the origin"},
+        {"[0, 1, 0]", "[0, 10000000.001, 0]",
+         "elements[2].points[1]: each coordinate must lie within 1e7 mm (10 km) of the origin"},
         {"[0, 1, 2]", "[0, 1, 5]", "elements[3].triangles[0][2]: must be the index of one of the 5 points"},
         {"0.1}", R"(0.1, "tolerances": 9})", R"(line 9: "tolerances" is given twice)"},
+        // A key is the text that it means, however it is spelt.
+        {"0.1}", R"(0.1, "tol\u0065rances": 9})", R"(line 9: "tolerances" is given twice)"},
+        {"0.1}", R"(0.1, "\"\\": 1, "\u0022\u005c": 2})", R"(line 9: "\"\\" is given twice)"},
+        {"0.1}",
+         "0.1, \"\U0001F600/\": 1, "
+         R"("\ud83d\ude00\/": 2})",
+         "line 9: \"\U0001F600/\" is given twice"},
+        {R"("commands")", R"("st\u0061ges": [], "commands")", R"(line 8: "stages" is given twice)"},
+        {R"("type": "circle")", R"("type": "circle", "typ\u0065": "circle")",
+         R"(line 6: "type" is given twice)"},
+        {R"({"one": "face.xyz")", R"({"one": "face.xyz", "\u006fne": "face.xyz")",
+         R"(line 5: "one" is given twice)"},
         {"0.1}", "null}", "commands[0].arguments.tolerances: must be"},
     };
     ASSERT_TRUE(QDir(folder.path()).mkdir("probes"));
@@ -141,8 +161,8 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {FACE.chopped(7), "face.xyz: line 6: must be three finite numbers"},
         {QString(FACE).replace("\n0 10 0", "\n0 nan 0"), "face.xyz: line 4: must be three finite numbers"},
         {QString(FACE).replace("10 10 0", "10 10 inf"), "face.xyz: line 5: must be three finite numbers"},
-        {QString(FACE).replace("10 10 0", "8e6 -8e6 0"),
-         "face.xyz: line 5: must lie within 1e7 mm (10 km) of the origin"},
+        {QString(FACE).replace("10 10 0", "10 10 -10000000.001"),
+         "face.xyz: line 5: each coordinate must lie within 1e7 mm (10 km) of the origin"},
     };
     write("project.json", PROJECT);
     for (const auto& [points, message] : pointDamages) {
@@ -151,17 +171,22 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
     }
 }
 
-TEST_F(Program, APointFileMayBeginWithAByteOrderMarkAndReachTenKilometres)
+TEST_F(Program, APointFileMayBeginWithAByteOrderMarkAndEachCoordinateReachTenKilometres)
 {
     const Outcome plain = run({"project.json"});
     write("face.xyz", QChar(0xFEFF) + FACE);
     const Outcome marked = run({"project.json"});
     EXPECT_EQ(std::tie(marked.status, marked.out, marked.err), std::tie(plain.status, plain.out, plain.err));
 
-    write("face.xyz", FACE + "\n-1e7 0 0");
-    write("project.json", QString(PROJECT).replace("[0, 1, 0]", "[0, 6e6, 8e6]"));
+    // 11.3 km from the origin, the face is as flat as near it.
+    write("face.xyz", "8e6 8e6 0\n8000010 8e6 0\n8e6 8000010 0\n8000010 8000010 0\n8000005 8000005 0.25");
     const Outcome far = run({"project.json"});
-    EXPECT_EQ(std::pair(far.status, far.err), std::pair(1, std::string()));
+    EXPECT_EQ(std::tie(far.status, far.out, far.err), std::tie(plain.status, plain.out, plain.err));
+
+    write("face.xyz", FACE + "\n-1e7 0 0");
+    write("project.json", QString(PROJECT).replace("[0, 1, 0]", "[0, 1e7, 1e7]"));
+    const Outcome edge = run({"project.json"});
+    EXPECT_EQ(std::pair(edge.status, edge.err), std::pair(1, std::string()));
 }
 
 TEST_F(Program, AnArgumentThatCannotCountIsAnErrorOfItsCommandAndTheOthersRun)
