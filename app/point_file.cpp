@@ -33,7 +33,7 @@ QString pointProblem(const Metrology::Vector& point)
     static_assert(Metrology::LARGEST_COORDINATE == 1e7, "the text states the limit");
     if ((point.array().abs() <= Metrology::LARGEST_COORDINATE).all())
         return {};
-    return "each coordinate must lie within 1e7 mm (10 km) of the origin";
+    return "each coordinate must lie between -1e7 and 1e7 mm (10 km)";
 }
 
 Metrology::Points readPointFile(const QString& path)

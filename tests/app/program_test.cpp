@@ -130,7 +130,7 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {R"({"one": "face)", R"({"one": "\u0000)", "elements[1].points.one: must not hold a control"},
         {"[0, 1, 0]", R"([0, "1", 0])", "elements[2].points[1][1]: must be a number"},
         {"[0, 1, 0]", "[0, 10000000.001, 0]",
-         "elements[2].points[1]: each coordinate must lie within 1e7 mm (10 km) of the origin"},
+         "elements[2].points[1]: each coordinate must lie between -1e7 and 1e7 mm (10 km)"},
         {"[0, 1, 2]", "[0, 1, 5]", "elements[3].triangles[0][2]: must be the index of one of the 5 points"},
         {"0.1}", R"(0.1, "tolerances": 9})", R"(line 9: "tolerances" is given twice)"},
         // A key is the text that it means, however it is spelt.
@@ -162,7 +162,7 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {QString(FACE).replace("\n0 10 0", "\n0 nan 0"), "face.xyz: line 4: must be three finite numbers"},
         {QString(FACE).replace("10 10 0", "10 10 inf"), "face.xyz: line 5: must be three finite numbers"},
         {QString(FACE).replace("10 10 0", "10 10 -10000000.001"),
-         "face.xyz: line 5: each coordinate must lie within 1e7 mm (10 km) of the origin"},
+         "face.xyz: line 5: each coordinate must lie between -1e7 and 1e7 mm (10 km)"},
     };
     write("project.json", PROJECT);
     for (const auto& [points, message] : pointDamages) {
