@@ -172,6 +172,11 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
         {"change_rate_draft",
          {{"gdat_tolerance_draft", "Flatness 1"}, {"range_size_draft", -12.5}},
          {needs("range_size_draft", "must be above 0")}},
+        {"flatness",
+         {{"gdat_element", "Top"},
+          {"name", "Top flat"},
+          {"name_expression", "$creation_sequence_args['gdat_element'].name$ flat"}},
+         {needs("name", "cannot count together with 'name_expression'")}},
         // Only for the kinds that declare it; to the others it is unknown, whatever the value.
         {"flatness", {{"gdat_element", "Top"}, {"use_rpr", true}}, {"- argument unknown argument 'use_rpr'"}},
         {"flatness",
@@ -191,8 +196,9 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
         EXPECT_THAT(element("Flatness 1").getKeywords()[FIRST], IsEmpty());
 
         // A dialog writes some of them regardless, and what the command makes of them is its own.
-        EXPECT_THAT(entries(execute(kind, arguments).errors),
-                    testing::Each(testing::Not(testing::ContainsRegex("': (needs|must be above)"))));
+        EXPECT_THAT(
+            entries(execute(kind, arguments).errors),
+            testing::Each(testing::Not(testing::ContainsRegex("': (needs|must be above|cannot count)"))));
     }
 
     // A flag that is false means the same as one left out, and is taken wherever it is given.

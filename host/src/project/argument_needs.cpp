@@ -20,6 +20,9 @@ const Condition GIVEN = {[](const Trait* value) { return value != nullptr; }, "n
 const Condition NOT_GIVEN = {[](const Trait* value) { return value == nullptr; },
                              "needs a datum of one element, without '%1'"};
 
+const Condition NOT_TOGETHER = {[](const Trait* value) { return value == nullptr; },
+                                "cannot count together with '%1'"};
+
 const Condition MATERIAL_CONDITION = {
     [](const Trait* value) { return value && (value->toString() == "mmr" || value->toString() == "lmr"); },
     "needs a '%1' of 'mmr' or 'lmr'"};
@@ -69,6 +72,8 @@ const Need NEEDS[] = {
     {nullptr, "use_rpr", "material_requirement", MATERIAL_CONDITION, isFalse},
     {nullptr, "dimension_element", "material_requirement", MATERIAL_CONDITION},
     {&CHANGE_RATE, "range_size_draft", "range_size_draft", ABOVE_ZERO},
+    // The expression names the element, and would put a given name aside.
+    {nullptr, "name", "name_expression", NOT_TOGETHER},
 };
 
 bool appliesTo(const Need& need, const GApp::Command& command)
