@@ -64,6 +64,8 @@ TEST_F(HostProject, AnArgumentThatCannotBeHonouredLeavesNoResult)
         {{{"properties", "red"}}, "argument 'properties': cannot be written in a project file"},
         {{{"name", "A|B"}}, "the name 'A|B' is taken"},
         {{{"name_expression", "$1 + 1$"}}, "cannot evaluate"},
+        {{{"name_expression", "$'two\nlines'$"}},
+         "argument 'name_expression': the name must not hold a control character"},
     };
     const std::size_t elementCount = project.elements().size();
     for (const auto& [changes, text] : cases)
