@@ -140,7 +140,7 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
           {"datum_2a", "B nominal"},
           {"datum_3", "C nominal"}},
          {needs("datum_2a", "needs 'datum_2'"), needs("datum_3", "needs 'datum_2'")}},
-        // Not also unknown, as an invert flag without its datum was.
+        // A flag without its datum needs it, and is not also unknown.
         {"datum_system",
          with(one, {{"datum_2_nominal", "B nominal"}, {"datum_2_invert_direction", true}}),
          {needs("datum_2_nominal", "needs 'datum_2'"), needs("datum_2_invert_direction", "needs 'datum_2'")}},
