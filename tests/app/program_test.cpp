@@ -204,6 +204,34 @@ TEST_F(Program, AnArgumentThatCannotCountIsAnErrorOfItsCommandAndTheOthersRun)
                                  "Error in command 2")));
 }
 
+TEST_F(Program, AValueThatMeansTheSameAsLeavingItOutChangesNothing)
+{
+    const QDir example = QFileInfo(EXAMPLE_PROJECT).dir();
+    for (const QString& points : example.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ASSERT_TRUE(QFile::link(example.filePath(points), folder.filePath(points)));
+    QFile original(EXAMPLE_PROJECT);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(original.readAll());
+
+    // As the tolerance dialog writes it, and a flag of a datum that is not there.
+    const std::pair<const char*, const char*> additions[] = {
+        {R"("datum_system": "A", "datum_direction": 1, "tolerances": 0.03})",
+         R"("datum_system": "A", "datum_direction": 1, "tolerances": 0.03, "material_requirement": "none",
+            "use_rpr": false})"},
+        {R"("datum_1": "A", "datum_2": "B"})",
+         R"("datum_1": "A", "datum_2": "B", "datum_3_invert_direction": false})"},
+    };
+    for (const auto& [before, after] : additions) {
+        ASSERT_EQ(text.count(before), 1) << before;
+        text.replace(before, after);
+    }
+    write("project.json", text);
+
+    const Outcome given = run({"project.json"});
+    const Outcome plain = run({EXAMPLE_PROJECT});
+    EXPECT_EQ(std::tie(given.status, given.out, given.err), std::tie(plain.status, plain.out, plain.err));
+}
+
 TEST_F(Program, AnErrorNamesItsCommandAndWhatItWouldHaveMade)
 {
     write("project.json",

@@ -64,6 +64,8 @@ TEST_F(HostProject, AnArgumentThatCannotBeHonouredLeavesNoResult)
         {{{"properties", "red"}}, "argument 'properties': cannot be written in a project file"},
         {{{"name", "A|B"}}, "the name 'A|B' is taken"},
         {{{"name_expression", "$1 + 1$"}}, "cannot evaluate"},
+        {{{"name_expression", "$'two\nlines'$"}},
+         "argument 'name_expression': the name must not hold a control character"},
     };
     const std::size_t elementCount = project.elements().size();
     for (const auto& [changes, text] : cases)
@@ -138,18 +140,31 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
           {"datum_2a", "B nominal"},
           {"datum_3", "C nominal"}},
          {needs("datum_2a", "needs 'datum_2'"), needs("datum_3", "needs 'datum_2'")}},
-        // Given at all, whatever the value.
+        // A flag without its datum needs it, and is not also unknown.
+        {"datum_system",
+         with(one, {{"datum_2_nominal", "B nominal"}, {"datum_2_invert_direction", true}}),
+         {needs("datum_2_nominal", "needs 'datum_2'"), needs("datum_2_invert_direction", "needs 'datum_2'")}},
+        {"datum_system_nominal",
+         {{"inclusion", false},
+          {"datum_1", "A nominal"},
+          {"datum_2", "B nominal"},
+          {"datum_3_nominal", "C nominal"},
+          {"datum_3_invert_direction", true}},
+         {needs("datum_3_nominal", "needs 'datum_3'"), needs("datum_3_invert_direction", "needs 'datum_3'")}},
         {"datum_system",
          with(pairs, {{"datum_1_nominal", "Far rim nominal"},
                       {"datum_2_nominal", "Bore nominal"},
                       {"datum_3_nominal", "Width nominal"},
-                      {"datum_1_invert_direction", false},
+                      {"datum_1_invert_direction", true},
                       {"datum_2_invert_direction", true},
-                      {"datum_3_invert_direction", false}}),
+                      {"datum_3_invert_direction", true}}),
          {ofOneElement(1, "nominal"), ofOneElement(2, "nominal"), ofOneElement(3, "nominal"),
           ofOneElement(1, "invert_direction"), ofOneElement(2, "invert_direction"),
           ofOneElement(3, "invert_direction")}},
-        {"position", with(borePosition, {{"use_rpr", false}}), {needs("use_rpr", material)}},
+        {"position", with(borePosition, {{"use_rpr", true}}), {needs("use_rpr", material)}},
+        {"position",
+         with(borePosition, {{"material_requirement", "none"}, {"use_rpr", true}}),
+         {needs("use_rpr", material)}},
         {"position",
          with(borePosition, {{"material_requirement", "none"}, {"dimension_element", "Bore size"}}),
          {needs("dimension_element", material)}},
@@ -159,8 +174,16 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
         {"change_rate_draft",
          {{"gdat_tolerance_draft", "Flatness 1"}, {"range_size_draft", -12.5}},
          {needs("range_size_draft", "must be above 0")}},
-        // Only for the kinds that declare it; to the others it is unknown.
+        {"flatness",
+         {{"gdat_element", "Top"},
+          {"name", "Top flat"},
+          {"name_expression", "$creation_sequence_args['gdat_element'].name$ flat"}},
+         {needs("name", "cannot count together with 'name_expression'")}},
+        // Only for the kinds that declare it; to the others it is unknown, whatever the value.
         {"flatness", {{"gdat_element", "Top"}, {"use_rpr", true}}, {"- argument unknown argument 'use_rpr'"}},
+        {"flatness",
+         {{"gdat_element", "Top"}, {"use_rpr", false}},
+         {"- argument unknown argument 'use_rpr'"}},
         // After the unknown arguments, and before whatever else is wrong.
         {"position",
          with(borePosition, {{"gdat_element", "Boar"}, {"use_rpr", true}, {"true_postion_2", 5}}),
@@ -175,16 +198,22 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
         EXPECT_THAT(element("Flatness 1").getKeywords()[FIRST], IsEmpty());
 
         // A dialog writes some of them regardless, and what the command makes of them is its own.
-        EXPECT_THAT(entries(execute(kind, arguments).errors),
-                    testing::Each(testing::Not(testing::ContainsRegex("': (needs|must be above)"))));
+        EXPECT_THAT(
+            entries(execute(kind, arguments).errors),
+            testing::Each(testing::Not(testing::ContainsRegex("': (needs|must be above|cannot count)"))));
     }
 
+    // A flag that is false means the same as one left out, and is taken wherever it is given.
     const std::pair<const char*, TraitMap> counted[] = {
         {"datum_system", with(one, {{"datum_1_nominal", "A nominal"},
-                                    {"datum_1_invert_direction", false},
+                                    {"datum_1_invert_direction", true},
                                     {"datum_2", "Bore"},
                                     {"datum_2a", "Counterbore"},
                                     {"datum_3", "Pin"}})},
+        {"datum_system",
+         with(one, {{"datum_2_invert_direction", false}, {"datum_3_invert_direction", false}})},
+        {"position", with(borePosition, {{"use_rpr", false}})},
+        {"position", with(borePosition, {{"material_requirement", "none"}, {"use_rpr", false}})},
         {"position",
          with(borePosition,
               {{"material_requirement", "lmr"}, {"use_rpr", true}, {"dimension_element", "Bore size"}})},
@@ -195,9 +224,14 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
     };
     for (const auto& [kind, arguments] : counted)
         EXPECT_THAT(entries(fromFile(kind, arguments).errors), IsEmpty()) << kind;
+    const TraitMap unturned = with(pairs, {{"datum_1_invert_direction", false},
+                                           {"datum_2_invert_direction", false},
+                                           {"datum_3_invert_direction", false}});
+    EXPECT_EQ(entries(fromFile("datum_system", unturned).errors),
+              entries(fromFile("datum_system", pairs).errors));
 
     // Arguments that an edit gives in place of the file's, as a dialog's do, are not checked so.
-    const Step& written = fromFile("position", with(borePosition, {{"use_rpr", false}}));
+    const Step& written = fromFile("position", with(borePosition, {{"use_rpr", true}}));
     project.edit(project.steps().size() - 1, written.arguments);
     EXPECT_TRUE(written.errors.empty() && written.element);
 }

@@ -53,8 +53,8 @@ bool runCommand(const MCADTool::CalculationCommand& command, const GApp::Command
         run.errors.push_back({{}, ERROR_COMMAND_FAILED, "The command failed."});
 
     const bool finished = succeeded && !hasErrorOfNoStage(run);
-    const std::vector<ErrorEntry> unknown =
-        unknownArguments(command, parameters.getArguments(), run.readArguments, finished);
+    const std::vector<ErrorEntry> unknown = unknownArguments(
+        command, parameters.getArguments(), run.readArguments | run.knownArguments, finished);
     run.errors.insert(run.errors.begin(), unknown.begin(), unknown.end());
 
     succeeded = finished && unknown.empty();

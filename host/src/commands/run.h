@@ -32,13 +32,15 @@ struct Run
     std::unique_ptr<ZObject> created;
     int recalculationReports = 0;
     QSet<QString> readArguments;
+    /// That the host's own rules hold to be the command's, whether or not it declares or reads them.
+    QSet<QString> knownArguments;
     std::vector<ErrorEntry> errors;
 };
 
 /// Runs preCalc and calc, and records whatever they throw. A run fails if one of them says so, or on an
-/// error of no stage, such as an argument that was neither declared nor read, which comes first; there
-/// is then at least one entry. The result element keeps no value for a stage with an error, and none at
-/// all if the run failed.
+/// error of no stage, such as an argument that was neither declared, read nor known, which comes first;
+/// there is then at least one entry. The result element keeps no value for a stage with an error, and none
+/// at all if the run failed.
 bool runCommand(const MCADTool::CalculationCommand& command, const GApp::CommandParameters& parameters);
 
 /// An entry for each argument that the command neither declares nor has `read`. A command reads some that

@@ -20,6 +20,9 @@ const Condition GIVEN = {[](const Trait* value) { return value != nullptr; }, "n
 const Condition NOT_GIVEN = {[](const Trait* value) { return value == nullptr; },
                              "needs a datum of one element, without '%1'"};
 
+const Condition NOT_TOGETHER = {[](const Trait* value) { return value == nullptr; },
+                                "cannot count together with '%1'"};
+
 const Condition MATERIAL_CONDITION = {
     [](const Trait* value) { return value && (value->toString() == "mmr" || value->toString() == "lmr"); },
     "needs a '%1' of 'mmr' or 'lmr'"};
@@ -36,28 +39,41 @@ const QStringList DATUM_SYSTEMS = {MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM,
                                    MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM_NOMINAL};
 const QStringList CHANGE_RATE = {"gdat.create_change_rate_draft"};
 
+bool isFalse(const Trait& value)
+{
+    return value.userType() == QMetaType::Bool && !value.toBool();
+}
+
 struct Need
 {
     const QStringList* commands; ///< that the rule applies to; null for every one that declares the argument
     const char* argument;
     const char* tested; ///< the argument whose value decides, which may be `argument` itself
     Condition condition;
+    /// Whether a value of the argument means the same as leaving it out; null if none does.
+    bool (*meansLeftOut)(const Trait& value) = nullptr;
 };
 
 const Need NEEDS[] = {
     {&DATUM_SYSTEMS, "datum_2a", "datum_2", GIVEN},
     {&DATUM_SYSTEMS, "datum_3", "datum_2", GIVEN},
     {&DATUM_SYSTEMS, "datum_3a", "datum_3", GIVEN},
+    {&DATUM_SYSTEMS, "datum_2_nominal", "datum_2", GIVEN},
+    {&DATUM_SYSTEMS, "datum_3_nominal", "datum_3", GIVEN},
+    {&DATUM_SYSTEMS, "datum_2_invert_direction", "datum_2", GIVEN, isFalse},
+    {&DATUM_SYSTEMS, "datum_3_invert_direction", "datum_3", GIVEN, isFalse},
     // The order of the two elements gives such a datum its sense, and it has no nominal counterpart.
     {&DATUM_SYSTEMS, "datum_1_nominal", "datum_1a", NOT_GIVEN},
     {&DATUM_SYSTEMS, "datum_2_nominal", "datum_2a", NOT_GIVEN},
     {&DATUM_SYSTEMS, "datum_3_nominal", "datum_3a", NOT_GIVEN},
-    {&DATUM_SYSTEMS, "datum_1_invert_direction", "datum_1a", NOT_GIVEN},
-    {&DATUM_SYSTEMS, "datum_2_invert_direction", "datum_2a", NOT_GIVEN},
-    {&DATUM_SYSTEMS, "datum_3_invert_direction", "datum_3a", NOT_GIVEN},
-    {nullptr, "use_rpr", "material_requirement", MATERIAL_CONDITION},
+    {&DATUM_SYSTEMS, "datum_1_invert_direction", "datum_1a", NOT_GIVEN, isFalse},
+    {&DATUM_SYSTEMS, "datum_2_invert_direction", "datum_2a", NOT_GIVEN, isFalse},
+    {&DATUM_SYSTEMS, "datum_3_invert_direction", "datum_3a", NOT_GIVEN, isFalse},
+    {nullptr, "use_rpr", "material_requirement", MATERIAL_CONDITION, isFalse},
     {nullptr, "dimension_element", "material_requirement", MATERIAL_CONDITION},
     {&CHANGE_RATE, "range_size_draft", "range_size_draft", ABOVE_ZERO},
+    // The expression names the element, and would put a given name aside.
+    {nullptr, "name", "name_expression", NOT_TOGETHER},
 };
 
 bool appliesTo(const Need& need, const GApp::Command& command)
@@ -72,14 +88,25 @@ std::vector<ErrorEntry> unmetNeeds(const GApp::Command& command, const TraitMap&
 {
     std::vector<ErrorEntry> entries;
     for (const Need& need : NEEDS) {
+        const auto given = arguments.find(need.argument);
         const auto tested = arguments.find(need.tested);
-        if (arguments.count(need.argument) == 0 || !appliesTo(need, command) ||
+        if (given == arguments.end() || !appliesTo(need, command) ||
+            (need.meansLeftOut && need.meansLeftOut(given->second)) ||
             need.condition.holds(tested == arguments.end() ? nullptr : &tested->second))
             continue;
         const QString text = QString(need.condition.text).replace("%1", need.tested);
         entries.push_back({{}, GApp::PARAMETER_ERROR, QString("argument '%1': %2").arg(need.argument, text)});
     }
     return entries;
+}
+
+QSet<QString> ruledArguments(const GApp::Command& command, const TraitMap& arguments)
+{
+    QSet<QString> ruled;
+    for (const Need& need : NEEDS)
+        if (arguments.count(need.argument) != 0 && appliesTo(need, command))
+            ruled.insert(need.argument);
+    return ruled;
 }
 
 } // namespace Zel::StandIn

@@ -29,6 +29,8 @@ struct Step
     /// Arguments that cannot count where a project file gives them, found when the step was read. While
     /// there are any, the command does not run: they are its first errors, after its unknown arguments.
     std::vector<ErrorEntry> unmetNeeds = {};
+    /// The project file's arguments that the same rules govern: none of them is unknown.
+    QSet<QString> ruledArguments = {};
 };
 
 /// Who wrote a step's arguments. A person may give one that cannot count where it is given, such as

@@ -6,6 +6,8 @@
 #include "zel/commands/common_arguments.h"
 #include "zel/commands/element_creation_properties.h"
 
+#include <QRegularExpression>
+
 namespace Zel::StandIn {
 
 bool Project::isFreeName(const QString& name, const ZObject* owner) const
@@ -30,6 +32,12 @@ QString Project::requestedName(const MCADTool::CalculationCommand& command,
     const QString expression = hasExpression ? parameters.getArgument(NAME_EXPRESSION).toString()
                                              : command.getNameExpression(owner, parameters);
     const QString stem = evaluateNameExpression(expression, parameters.getArguments());
+    // A line feed or a tab in a name would break every table that shows it.
+    static const QRegularExpression control("[[:cntrl:]]");
+    if (hasExpression && stem.contains(control))
+        throw GApp::CommandError(
+            GApp::PARAMETER_ERROR,
+            QString("argument '%1': the name must not hold a control character").arg(NAME_EXPRESSION));
     QString name = stem;
     for (int number = 2; !isFreeName(name, owner); ++number)
         name = stem + ' ' + QString::number(number);

@@ -60,7 +60,7 @@ void endWithoutRunning(Step& step, std::vector<ErrorEntry> errors)
 {
     std::vector<ErrorEntry> refused;
     if (const MCADTool::CalculationCommand* command = findCommand(step.command))
-        refused = unknownArguments(*command, step.arguments, {}, false);
+        refused = unknownArguments(*command, step.arguments, step.ruledArguments, false);
     refused.insert(refused.end(), step.unmetNeeds.begin(), step.unmetNeeds.end());
     errors.insert(errors.begin(), refused.begin(), refused.end());
     step.errors = std::move(errors);
@@ -74,8 +74,10 @@ const Step& Project::execute(const QString& command, const TraitMap& arguments, 
 {
     Step& step = _steps.emplace_back(Step{command, arguments, _current_stage});
     if (const MCADTool::CalculationCommand* found = findCommand(command);
-        found && source == ArgumentSource::ProjectFile)
+        found && source == ArgumentSource::ProjectFile) {
         step.unmetNeeds = unmetNeeds(*found, arguments);
+        step.ruledArguments = ruledArguments(*found, arguments);
+    }
     perform(step);
     return step;
 }
@@ -84,6 +86,7 @@ void Project::edit(std::size_t step, const TraitMap& arguments)
 {
     _steps.at(step).arguments = arguments;
     _steps[step].unmetNeeds.clear();
+    _steps[step].ruledArguments.clear();
     recalculate(_steps[step]);
 
     // A keyword that the step has withdrawn may be another step's as well.
@@ -140,6 +143,7 @@ void Project::compute(Step& step)
     state.purpose = step.element ? Run::Purpose::Recalculate : Run::Purpose::Create;
     state.element = step.element;
     state.currentStage = step.currentStage;
+    state.knownArguments = step.ruledArguments;
     const bool succeeded = run(command, parameters);
     step.errors = state.errors;
 
