@@ -140,7 +140,9 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
          "0.1, \"\U0001F600/\": 1, "
          R"("\ud83d\ude00\/": 2})",
          "line 9: \"\U0001F600/\" is given twice"},
-        {R"("commands")", R"("st\u0061ges": [], "commands")", R"(line 8: "stages" is given twice)"},
+        // Qt's reader would leak a list that a repeated key replaces, so this one comes first, and empty.
+        {R"("stages": ["one")", R"("st\u0061ges": [], "stages": ["one")",
+         R"(line 2: "stages" is given twice)"},
         {R"("type": "circle")", R"("type": "circle", "typ\u0065": "circle")",
          R"(line 6: "type" is given twice)"},
         {R"({"one": "face.xyz")", R"({"one": "face.xyz", "\u006fne": "face.xyz")",
