@@ -112,10 +112,36 @@ TEST(Envelope, IsTheBestOfSeveralThatTouchThreePoints)
 
 TEST(Envelope, StaysOnWallsThatAreNarrowerThanTheyAreApart)
 {
-    Points walls = grid(ORIGIN, 10 * X, 2 * Y) + grid(30 * Z, 10 * X, 2 * Y);
-    walls[0].z() = 0.03;
-    walls[6].z() = -0.02;
-    EXPECT_NEAR(envelope(measured(Shape::ParallelPlanes, walls, Z), Envelope::Mating).size, 30.02, EXACT);
+    // Strips that face each other across z, the lower at z = 0, with a few points moved to the given heights.
+    // Tilted far enough, or turned across the strips, an envelope around them is narrower, and a try that is
+    // pushed aside can slide there. The deciding points lie inside the strips, not on an edge, so that any
+    // tilt makes a tenon's envelope wider at first, and a slot's is never wider than where two of them face
+    // each other: the size is their distance along z, worked out by hand.
+    const struct
+    {
+        Vector length, width;
+        double apart;
+        bool inner;
+        std::vector<std::pair<int, double>> moved;
+        double size;
+    } cases[] = {
+        {10 * X, 2 * Y, 30, false, {{0, 0.03}, {6, -0.02}}, 30.02},
+        {10 * X, 2 * Y, 30, true, {{12, 0.03}, {37, 29.99}, {6, -0.02}}, 29.96},
+        {10 * X, Y, 100, false, {{6, -0.02}}, 100.02},
+        {10 * X, Y, 100, false, {{12, -0.05}, {31, 99.99}}, 100.05},
+        {10 * X, Y, 100, true, {{12, 0.05}, {37, 99.98}}, 99.93},
+        {20 * X, 2 * Y, 100, true, {{6, 0.05}}, 99.95},
+    };
+    for (const auto& [length, width, apart, inner, moved, size] : cases) {
+        SCOPED_TRACE(testing::Message() << apart << ' ' << inner << ' ' << size);
+        Points walls = grid(ORIGIN, length, width) + grid(apart * Z, length, width);
+        for (const auto& [index, height] : moved)
+            walls[index].z() = height;
+        const Feature walled = measured(Shape::ParallelPlanes, walls, Z, inner);
+        double found = NAN;
+        EXPECT_EQ(refusalOf([&] { found = envelope(walled, Envelope::Mating).size; }), std::nullopt);
+        EXPECT_NEAR(found, size, EXACT);
+    }
 }
 
 TEST(Envelope, AnAxisThatIsFreeToRockSettlesAlikeHoweverThePartLies)
