@@ -3,6 +3,8 @@
 #include "metrology/error.h"
 #include "metrology/steady_zone.h"
 
+#include <algorithm>
+
 namespace Metrology {
 namespace {
 
@@ -22,21 +24,27 @@ Feature envelope(const Feature& feature, Envelope which, const Matrix& turns)
     const Aim aim = feature.inner == (which == Envelope::Mating) ? Aim::Clearance : Aim::Reach;
     const Freedom freedom = isCentred(feature.shape) ? shiftsOnly() : Freedom{Matrix::Identity(), turns};
     const Points& points = measuredPoints(feature);
-    const std::vector<Placement> optima = optimaNearby(points, core, aim, freedom);
 
     const auto envelopeAt = [&](const Motion& pose) {
         const Motion back = pose.inverse();
         Feature result = feature;
         result.centre = back * core.project(pose * feature.centre);
         result.direction = back.linear() * feature.direction;
-        result.size = optima.front().size;
         return result;
     };
-    const Feature best = envelopeAt(optima.front().pose);
-    require((best.centre - feature.centre).norm() <= MOST_DRIFT * feature.size &&
-                (best.direction - feature.direction).norm() <= 2 * MOST_DRIFT,
-            Error::Reason::Degenerate, "The points do not surround the element.");
-    return envelopeAt(steadyZone(points, core, aim, freedom, optima).pose);
+    // A try that has slipped out, such as a slab that lies across narrow walls, is no envelope of them.
+    const auto slipped = [&](const Placement& optimum) {
+        const Feature there = envelopeAt(optimum.pose);
+        return (there.centre - feature.centre).norm() > MOST_DRIFT * feature.size ||
+               (there.direction - feature.direction).norm() > 2 * MOST_DRIFT;
+    };
+    std::vector<Placement> optima = optimaNearby(points, core, aim, freedom);
+    optima.erase(std::remove_if(optima.begin(), optima.end(), slipped), optima.end());
+    require(!optima.empty(), Error::Reason::Degenerate, "The points do not surround the element.");
+
+    Feature result = envelopeAt(steadyZone(points, core, aim, freedom, optima).pose);
+    result.size = optima.front().size;
+    return result;
 }
 
 double materialBonus(const Feature& feature, Material material, bool reciprocity, const SizeLimits& limits)

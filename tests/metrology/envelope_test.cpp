@@ -36,11 +36,67 @@ TEST(Envelope, BonusIsTheWayFromTheEnvelopeToItsMaterialLimit)
 
 TEST(Envelope, ReciprocityLetsTheSizePassOnlyItsOwnLimit)
 {
+    // The lobed cylinder's inscribed size is 10.02 and its circumscribed 10.08: a bore's mating size and a
+    // pin's opposite one are the first. Each bonus is worked out by hand from them; past a limit by 2e-6 is
+    // out, by 5e-7 is on it, as rounding leaves a part that is made to it.
+    const double out = 2e-6, on = 5e-7;
+    const Points points = lobes(0) + lobes(30);
+    const Feature lobedBore = measured(Shape::Cylinder, points, Z, true);
+    const Feature lobedPin = measured(Shape::Cylinder, points, Z);
     const Feature hole = bore(ORIGIN);
-    EXPECT_NEAR(materialBonus(hole, Material::Maximum, false, {10, 10.1}), 0, EXACT);
-    EXPECT_REFUSED(materialBonus(hole, Material::Maximum, false, {10.01, 10.1}), SizeOutOfLimits);
-    EXPECT_NEAR(materialBonus(hole, Material::Maximum, true, {10.01, 10.1}), -0.01, EXACT);
-    EXPECT_REFUSED(materialBonus(hole, Material::Maximum, true, {9.9, 9.99}), SizeOutOfLimits);
+    const std::nullopt_t refused = std::nullopt;
+    const struct
+    {
+        const Feature& part;
+        Material material;
+        bool reciprocity;
+        SizeLimits limits;
+        std::optional<double> bonus;
+    } cases[] = {
+        {hole, Material::Maximum, false, {10, 10.1}, 0},
+        {hole, Material::Maximum, false, {10.01, 10.1}, refused},
+        {hole, Material::Maximum, true, {10.01, 10.1}, -0.01},
+        {hole, Material::Maximum, true, {9.9, 9.99}, refused},
+        // The maximum-material limit of a bore is its lower one, of a pin its upper one.
+        {lobedBore, Material::Maximum, false, {10.02 - out, 10.1}, out},
+        {lobedBore, Material::Maximum, false, {10.02 + on, 10.1}, 0},
+        {lobedBore, Material::Maximum, false, {10.02 + out, 10.1}, refused},
+        {lobedBore, Material::Maximum, true, {10.02 + out, 10.1}, -out},
+        {lobedBore, Material::Maximum, true, {10.07, 10.1}, -0.05},
+        {lobedPin, Material::Maximum, false, {9.9, 10.08 + out}, out},
+        {lobedPin, Material::Maximum, false, {9.9, 10.08 - on}, 0},
+        {lobedPin, Material::Maximum, false, {9.9, 10.08 - out}, refused},
+        {lobedPin, Material::Maximum, true, {9.9, 10.08 - out}, -out},
+        // The least-material limit of a bore is its upper one, of a pin its lower one.
+        {lobedBore, Material::Least, false, {9.9, 10.08 + out}, out},
+        {lobedBore, Material::Least, false, {9.9, 10.08 - on}, 0},
+        {lobedBore, Material::Least, false, {9.9, 10.08 - out}, refused},
+        {lobedBore, Material::Least, true, {9.9, 10.08 - out}, -out},
+        {lobedPin, Material::Least, false, {10.02 - out, 10.1}, out},
+        {lobedPin, Material::Least, false, {10.02 + on, 10.1}, 0},
+        {lobedPin, Material::Least, false, {10.02 + out, 10.1}, refused},
+        {lobedPin, Material::Least, true, {10.02 + out, 10.1}, -out},
+        // Past the other limit, reciprocity lets nothing pass.
+        {lobedBore, Material::Maximum, false, {9.9, 10.02 - on}, 0.12},
+        {lobedBore, Material::Maximum, false, {9.9, 10.02 - out}, refused},
+        {lobedBore, Material::Maximum, true, {9.9, 10.02 - out}, refused},
+        {lobedPin, Material::Maximum, false, {10.08 + on, 10.2}, 0.12},
+        {lobedPin, Material::Maximum, true, {10.08 + out, 10.2}, refused},
+        {lobedBore, Material::Least, false, {10.08 + on, 10.2}, 0.12},
+        {lobedBore, Material::Least, true, {10.08 + out, 10.2}, refused},
+        {lobedPin, Material::Least, false, {9.9, 10.02 - out}, refused},
+        {lobedPin, Material::Least, true, {9.9, 10.02 - out}, refused},
+    };
+    for (const auto& [part, material, reciprocity, limits, bonus] : cases) {
+        SCOPED_TRACE(testing::Message() << part.inner << ' ' << static_cast<int>(material) << ' '
+                                        << reciprocity << ' ' << limits.lower << ' ' << limits.upper);
+        double found = NAN;
+        EXPECT_EQ(refusalOf([&] { found = materialBonus(part, material, reciprocity, limits); }),
+                  bonus ? std::nullopt : std::optional(Reason::SizeOutOfLimits));
+        if (bonus) {
+            EXPECT_NEAR(found, *bonus, EXACT);
+        }
+    }
     EXPECT_REFUSED(materialBonus(faceA(), Material::Maximum, true, {9, 11}), Undefined);
 }
 
@@ -112,10 +168,36 @@ TEST(Envelope, IsTheBestOfSeveralThatTouchThreePoints)
 
 TEST(Envelope, StaysOnWallsThatAreNarrowerThanTheyAreApart)
 {
-    Points walls = grid(ORIGIN, 10 * X, 2 * Y) + grid(30 * Z, 10 * X, 2 * Y);
-    walls[0].z() = 0.03;
-    walls[6].z() = -0.02;
-    EXPECT_NEAR(envelope(measured(Shape::ParallelPlanes, walls, Z), Envelope::Mating).size, 30.02, EXACT);
+    // Strips that face each other across z, the lower at z = 0, with a few points moved to the given heights.
+    // Tilted far enough, or turned across the strips, an envelope around them is narrower, and a try that is
+    // pushed aside can slide there. The deciding points lie inside the strips, not on an edge, so that any
+    // tilt makes a tenon's envelope wider at first, and a slot's is never wider than where two of them face
+    // each other: the size is their distance along z, worked out by hand.
+    const struct
+    {
+        Vector length, width;
+        double apart;
+        bool inner;
+        std::vector<std::pair<int, double>> moved;
+        double size;
+    } cases[] = {
+        {10 * X, 2 * Y, 30, false, {{0, 0.03}, {6, -0.02}}, 30.02},
+        {10 * X, 2 * Y, 30, true, {{12, 0.03}, {37, 29.99}, {6, -0.02}}, 29.96},
+        {10 * X, Y, 100, false, {{6, -0.02}}, 100.02},
+        {10 * X, Y, 100, false, {{12, -0.05}, {31, 99.99}}, 100.05},
+        {10 * X, Y, 100, true, {{12, 0.05}, {37, 99.98}}, 99.93},
+        {20 * X, 2 * Y, 100, true, {{6, 0.05}}, 99.95},
+    };
+    for (const auto& [length, width, apart, inner, moved, size] : cases) {
+        SCOPED_TRACE(testing::Message() << apart << ' ' << inner << ' ' << size);
+        Points walls = grid(ORIGIN, length, width) + grid(apart * Z, length, width);
+        for (const auto& [index, height] : moved)
+            walls[index].z() = height;
+        const Feature walled = measured(Shape::ParallelPlanes, walls, Z, inner);
+        double found = NAN;
+        EXPECT_EQ(refusalOf([&] { found = envelope(walled, Envelope::Mating).size; }), std::nullopt);
+        EXPECT_NEAR(found, size, EXACT);
+    }
 }
 
 TEST(Envelope, AnAxisThatIsFreeToRockSettlesAlikeHoweverThePartLies)

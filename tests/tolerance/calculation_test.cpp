@@ -100,6 +100,7 @@ TEST_F(ToleranceCalculation, GivesTheValuesThatTheBlockWasMadeWith)
 TEST_F(ToleranceCalculation, TheBonusDecidesTheVerdict)
 {
     addDimension("Bore too small", "Bore", 10, 0.05, 0.15);
+    addDimension("Bore too large", "Bore", 10, -0.1, -0.05);
     const TraitMap mmr =
         with(borePosition,
              {{"material_requirement", "mmr"}, {"dimension_element", "Bore size"}, {"tolerances", 0.05}});
@@ -108,12 +109,71 @@ TEST_F(ToleranceCalculation, TheBonusDecidesTheVerdict)
         {{{"material_requirement", "lmr"}}, 0.06, "pass"},
         {{{"material_requirement", "none"}, {"tolerances", 0.1001}}, 0, "pass"},
         {{{"dimension_element", "Bore too small"}, {"use_rpr", true}, {"tolerances", 0.105}}, -0.01, "fail"},
+        // The bore of 10.04 is 0.09 past its least-material limit of 9.95.
+        {{{"dimension_element", "Bore too large"},
+          {"material_requirement", "lmr"},
+          {"use_rpr", true},
+          {"tolerances", 0.18}},
+         -0.09,
+         "fail"},
         {{{"tolerances", {}}}, 0.04, ""},
     };
     for (const auto& [changes, bonus, verdict] : cases) {
         const auto reading = readingOf(*execute("position", with(mmr, changes)).element, FIRST).value();
         EXPECT_NEAR(reading.bonus, bonus, 1e-6);
         EXPECT_EQ(reading.verdict(), verdict);
+    }
+}
+
+TEST_F(ToleranceCalculation, EachCheckWithAMaterialRequirementTakesItsBonus)
+{
+    // From the block's exact sizes: the bore of 10.04 and the slot of 10 are inner, the pin of 8, the rim of
+    // 12 and the ball of 10 outer. A bonus runs from the maximum-material limit (an inner element's lower, an
+    // outer one's upper) or from the least-material limit, the other.
+    addDimension("Pin size", "Pin", 8, -0.05, 0.02);
+    addDimension("Thin pin size", "Pin", 8, 0.01, 0.05);
+    addDimension("Rim size", "Rim", 12, -0.1, 0.03);
+    addDimension("Slot size", "Slot", 9.98, 0, 0.1);
+    addDimension("Wide slot size", "Slot", 10, 0.03, 0.1);
+    addDimension("Ball size", "Ball", 10, -0.04, 0.01);
+    const auto against = [](const char* element, const char* datums, const TraitMap& more) {
+        return with({{"gdat_element", element}, {"datum_system", datums}, {"datum_direction", 1}}, more);
+    };
+    const auto material = [](const char* requirement, bool reciprocity, const char* dimension,
+                             const TraitMap& more = {}) {
+        return with({{"material_requirement", requirement},
+                     {"use_rpr", reciprocity},
+                     {"dimension_element", dimension}},
+                    more);
+    };
+    const TraitMap circular = {{"zone_type", "circular"}};
+    const std::tuple<const char*, TraitMap, double> cases[] = {
+        {"straightness", with(material("mmr", false, "Bore size", circular), {{"gdat_element", "Bore"}}),
+         0.04},
+        {"straightness", with(material("mmr", false, "Pin size", circular), {{"gdat_element", "Pin"}}), 0.02},
+        {"straightness", with(material("lmr", false, "Pin size", circular), {{"gdat_element", "Pin"}}), 0.05},
+        {"straightness", with(material("lmr", true, "Thin pin size", circular), {{"gdat_element", "Pin"}}),
+         -0.01},
+        {"parallelism", against("Bore", "Pin", material("lmr", false, "Bore size", circular)), 0.06},
+        {"perpendicularity", against("Bore", "A", material("mmr", true, "Bore size", circular)), 0.04},
+        {"angularity", against("Bore", "A|B", material("lmr", true, "Bore size", circular)), 0.06},
+        {"position",
+         with(borePosition, with(material("mmr", false, "Ball size"), {{"gdat_element", "Ball"},
+                                                                       {"zone_type", "spherical"},
+                                                                       {"true_position_1", -40.5},
+                                                                       {"true_position_2", -30},
+                                                                       {"true_position_3", -50}})),
+         0.01},
+        {"concentricity", against("Rim", "Bore", material("lmr", false, "Rim size")), 0.1},
+        {"concentricity", against("Rim", "Bore", material("mmr", false, "Rim size")), 0.03},
+        {"symmetry", against("Slot", "Width", material("lmr", false, "Slot size")), 0.08},
+        {"symmetry", against("Slot", "Width", material("mmr", true, "Wide slot size")), -0.03},
+    };
+    for (const auto& [kind, arguments, bonus] : cases) {
+        const Step& step = execute(kind, arguments);
+        EXPECT_THAT(entries(step.errors), IsEmpty()) << kind;
+        const auto reading = step.element ? readingOf(*step.element, SECOND) : std::nullopt;
+        EXPECT_NEAR(reading ? reading->bonus : NAN, bonus, 1e-6) << kind;
     }
 }
 
