@@ -79,6 +79,14 @@ TEST(Fit, PartsTheUnequalWallsOfANarrowSlotByARoughNormal)
     // The many points lie about y = 10, as the few do, so that the normal keeps to x and z.
     const Points centredMany = grid(ORIGIN, 200 * X, 20 * Y) + grid({5, 5, 0}, 180 * X, 10 * Y);
     const Points leaningFew = moved(shift({75, 10, 2}) * turn(0.002, Y) * shift({-75, -10, -2}), few);
+    // Scans of 300 and 120 points, wavy along x alone, whose fit a sample of them would not give.
+    const auto scan = [](double height, int length, double phase) {
+        Points points;
+        for (int x = 0; x < length; ++x)
+            for (int y = 0; y < 10; ++y)
+                points.push_back({x * 5.0, y * 2.0, height + 0.005 * std::sin(x * 0.7 + phase)});
+        return points;
+    };
     const struct
     {
         const char* name;
@@ -89,6 +97,7 @@ TEST(Fit, PartsTheUnequalWallsOfANarrowSlotByARoughNormal)
         {"more points below, normal down", many, few, {-0.2, 0, -1}},
         {"more points above, normal 20° off", fewBelow, manyAbove, {std::tan(20 * PI / 180), 0, 1}},
         {"walls 0.002 from parallel", centredMany, leaningFew, {0.2, 0, 1}},
+        {"wavy scans", scan(0, 30, 0), scan(2, 12, 1), {0.2, 0, 1}},
     };
     for (const auto& [name, low, high, rough] : cases) {
         SCOPED_TRACE(name);
