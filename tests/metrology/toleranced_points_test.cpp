@@ -63,9 +63,10 @@ double positionOf(const Points& centres)
 
 TEST(TolerancedPoints, AnAxisIsTheCentresOfItsProbedRingsOrElseOfTenSlices)
 {
-    // Rings of diameter 4 at z = 0, s, 40 - s and 40, those at s and 40 - s set off by 0.02. A ring is at
-    // most 0.4 thick, and a quarter of the gap up to the next. Else the first two and the last two fall
-    // into the first and the last of ten slices, each 4.0 and a little high, whose circle is midway.
+    // Rings of diameter 4 at z = 0, s, 40 - s and 40, those at s and 40 - s set off by 0.02. Rings are at
+    // most 0.4 thick, a tenth of the diameter, and a quarter of the narrowest gap between them. Else the
+    // first two and the last two fall into the first and the last of ten slices, a tenth of the length
+    // each, and the circle of two such rings lies midway between them.
     const double off = 0.02;
     const auto rings = [&](double s, double rise, int count = 12) {
         return mirrored(probedRing(0, 0, rise, count) + probedRing(off, s, rise, count));
