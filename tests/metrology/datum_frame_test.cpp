@@ -1,5 +1,6 @@
 #include "workpieces.h"
 
+#include "metrology/orientation.h"
 #include "metrology/target.h"
 
 namespace Metrology::Workpieces {
@@ -25,6 +26,11 @@ TEST(DatumFrame, DatumsGiveDirectionsPlanesAndFreeMotions)
         {"plane, bore", {faceA(), bore(X)}, {Z}, 3, 0, 1},
         {"plane, two bores", {faceA(), bore(X), bore({1, 30, 7})}, {Z, Y, -X}, 3, 0, 0},
         {"axis, point on it", {bore(ORIGIN), spot({0.1, 0, 50})}, {Z}, 3, 0, 1},
+        {"axis, point 0.4 off it", {bore(ORIGIN), spot({0.4, 0, 50})}, {Z}, 3, 0, 1},
+        {"axis, point 0.6 off it", {bore(ORIGIN), spot({0.6, 0, 50})}, {Z, X, Y}, 3, 0, 0},
+        {"point, axis", {spot(30 * X), bore(ORIGIN)}, {Z, -X, -Y}, 3, 0, 0},
+        {"two parallel axes", {bore(ORIGIN), bore(30 * X)}, {Z, X, Y}, 3, 1, 0},
+        {"two points 0.6 apart", {spot(ORIGIN), spot(0.6 * X)}, {X}, 3, 0, 1},
         {"axis, side", {bore(9 * Y), faceB()}, {Z, Y, -X}, 3, 1, 0},
         {"three points", {spot(ORIGIN), spot(9 * X), spot({4, 9, 0})}, {X, Y, Z}, 3, 0, 0},
     };
@@ -40,12 +46,54 @@ TEST(DatumFrame, DatumsGiveDirectionsPlanesAndFreeMotions)
     }
 }
 
+TEST(DatumFrame, TheWayBetweenTwoCentresIsAnAxisAndTheWayFromAnAxisIsAnOffset)
+{
+    // The way between two centres is an axis. The way from an earlier axis or centre to a later one is an
+    // offset, which an orientation takes as the normal of a plane.
+    using Source = DatumFrame::Source;
+    const struct
+    {
+        const char* name;
+        std::vector<Feature> datums;
+        std::vector<Source> sources;
+    } cases[] = {
+        {"two points", {spot(ORIGIN), spot(9 * X)}, {Source::Axis}},
+        {"three points",
+         {spot(ORIGIN), spot(9 * X), spot({4, 9, 0})},
+         {Source::Axis, Source::Offset, Source::CrossProduct}},
+        {"axis, point",
+         {bore(ORIGIN), spot({30, 0, 4})},
+         {Source::Axis, Source::Offset, Source::CrossProduct}},
+        {"point, axis", {spot(30 * X), bore(ORIGIN)}, {Source::Axis, Source::Offset, Source::CrossProduct}},
+        {"plane, two bores",
+         {faceA(), bore(X), bore({1, 30, 7})},
+         {Source::Plane, Source::Offset, Source::CrossProduct}},
+    };
+    for (const auto& [name, datums, sources] : cases) {
+        SCOPED_TRACE(name);
+        const DatumFrame frame = frameOf(datums);
+        ASSERT_EQ(frame.fixedDirectionCount(), sources.size());
+        for (std::size_t index = 0; index < sources.size(); ++index)
+            EXPECT_EQ(frame.direction(index).source, sources[index]) << index;
+    }
+
+    // Both bores lean by 0.001 over their length of 20. Along the way between two points, a planar zone
+    // has no side.
+    const DatumFrame points = frameOf({spot(ORIGIN), spot(40 * Z)});
+    const double lean = 20 * std::sin(0.001);
+    EXPECT_NEAR(parallelism(bore(9 * X, turn(0.001, Y)), points, {Zone::Circular}), lean, EXACT);
+    EXPECT_REFUSED(parallelism(bore(9 * X), points, {Zone::Planar}), Undefined);
+    EXPECT_NEAR(perpendicularity(bore(9 * Z, turn(PI / 2 + 0.001, Y)), points, {Zone::Planar}), lean, EXACT);
+}
+
 TEST(DatumFrame, ADatumThatStopsNoMotionIsNotTaken)
 {
     DatumFrame planes = frameOf({faceA()});
     EXPECT_FALSE(planes.add({face(9 * Z, turn(0.1, X) * Y, X)}));
     EXPECT_EQ(planes.datumCount(), 1u);
     EXPECT_FALSE(frameOf({bore(ORIGIN)}).add({bore({0.1, 0, 50})}));
+    EXPECT_FALSE(frameOf({bore(ORIGIN)}).add({bore(0.4 * X)}));
+    EXPECT_FALSE(frameOf({spot(ORIGIN)}).add({spot(0.4 * X)}));
     EXPECT_FALSE(frameOf({faceB(), faceC()}).add({bore({9, 9, 0})}));
 
     DatumFrame strict(0.05);

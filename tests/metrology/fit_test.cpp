@@ -1,5 +1,8 @@
 #include "workpieces.h"
 
+#include "metrology/form.h"
+#include "metrology/orientation.h"
+
 namespace Metrology::Workpieces {
 
 TEST(Fit, FindsAwkwardCylindersWithoutAStart)
@@ -53,12 +56,76 @@ TEST(Fit, MinimisesTrueDistancesAndNotAlgebraicOnes)
 
 TEST(Fit, PartsTheUnequalWallsOfANarrowSlotByARoughNormal)
 {
-    const Points walls =
-        grid(ORIGIN, 200 * X, 20 * Y) + grid(5 * X, 180 * X, 10 * Y) + grid(2 * Z, 150 * X, 20 * Y);
-    const Feature pair = measured(Shape::ParallelPlanes, walls, Vector(0.2, 0, 1));
-    EXPECT_NEAR(pair.size, 2, EXACT);
-    EXPECT_LT(offDirection(pair.direction, Z), EXACT);
-    EXPECT_NEAR((PLACE.inverse() * boundingBox(pair).center()).z(), 1, EXACT);
+    // Each wall is a plane through its own centroid, of the normal that best fits both, by least squares:
+    // for a normal (sin a, 0, cos a), the sum of the squared heights A sin² a + 2 B sin a cos a + C cos² a,
+    // least where tan 2a = -2 B / (A - C). The mid-plane lies halfway between the centroids, and the
+    // width is their way along the normal.
+    const auto expected = [](const Points& low, const Points& high) {
+        double a = 0, b = 0, c = 0;
+        for (const Points* wall : {&low, &high})
+            for (const Vector& point : *wall) {
+                const Vector offset = point - centroidOf(*wall);
+                a += offset.x() * offset.x();
+                b += offset.x() * offset.z();
+                c += offset.z() * offset.z();
+            }
+        const double angle = std::atan2(-2 * b, a - c) / 2;
+        const Vector centre = (centroidOf(low) + centroidOf(high)) / 2;
+        return std::make_pair(Vector(std::sin(angle), 0, std::cos(angle)), centre);
+    };
+    const Points few = grid(2 * Z, 150 * X, 20 * Y);
+    const Points many = grid(ORIGIN, 200 * X, 20 * Y) + grid(5 * X, 180 * X, 10 * Y);
+    const Points manyAbove = moved(shift(2 * Z), many), fewBelow = moved(shift(-2 * Z), few);
+    // The many points lie about y = 10, as the few do, so that the normal keeps to x and z.
+    const Points centredMany = grid(ORIGIN, 200 * X, 20 * Y) + grid({5, 5, 0}, 180 * X, 10 * Y);
+    const Points leaningFew = moved(shift({75, 10, 2}) * turn(0.002, Y) * shift({-75, -10, -2}), few);
+    // Scans of 300 and 120 points, wavy along x alone, whose fit a sample of them would not give.
+    const auto scan = [](double height, int length, double phase) {
+        Points points;
+        for (int x = 0; x < length; ++x)
+            for (int y = 0; y < 10; ++y)
+                points.push_back({x * 5.0, y * 2.0, height + 0.005 * std::sin(x * 0.7 + phase)});
+        return points;
+    };
+    const struct
+    {
+        const char* name;
+        Points low, high;
+        Vector rough;
+    } cases[] = {
+        {"more points below", many, few, {0.2, 0, 1}},
+        {"more points below, normal down", many, few, {-0.2, 0, -1}},
+        {"more points above, normal 20° off", fewBelow, manyAbove, {std::tan(20 * PI / 180), 0, 1}},
+        {"walls 0.002 from parallel", centredMany, leaningFew, {0.2, 0, 1}},
+        {"wavy scans", scan(0, 30, 0), scan(2, 12, 1), {0.2, 0, 1}},
+    };
+    for (const auto& [name, low, high, rough] : cases) {
+        SCOPED_TRACE(name);
+        const auto [normal, centre] = expected(low, high);
+        const Feature pair = measured(Shape::ParallelPlanes, low + high, rough);
+        EXPECT_NEAR(pair.size, normal.dot(centroidOf(high) - centroidOf(low)), EXACT);
+        EXPECT_LT(offDirection(pair.direction, inSenseOf(rough, normal)), EXACT);
+        EXPECT_LT(offPoint(pair.centre, centre), EXACT);
+    }
+}
+
+TEST(Fit, ALineFollowsItsPointsAndLiesSquareToItsRoughNormal)
+{
+    // Along x, bowed by 0.03 within z = 0 and less across it, alike at both ends: its least-squares
+    // direction is x. Within its plane, the zone of straightness holds the bow between the line through
+    // the ends and (50, 0.03); a zone facing y, square to a datum plane x = 0, holds it too.
+    const Points bow = {ORIGIN, {25, 0.01, 0.004}, {50, 0.03, -0.008}, {75, 0.01, 0.004}, 100 * X};
+    const DatumFrame side = frameOf({faceC()});
+    for (const double degrees : {0, 10, -20, 40, 165, 180}) {
+        SCOPED_TRACE(degrees);
+        const Vector rough = turn(degrees * PI / 180, Y) * Z;
+        const Feature line = edge(bow, rough);
+        EXPECT_LT(offDirection(inSenseOf(PLACE.linear() * X, line.direction), X), EXACT);
+        EXPECT_LT(offDirection(line.sectionNormal, inSenseOf(rough, Z)), EXACT);
+        EXPECT_NEAR(straightness(line, Zone::Planar), 0.03, EXACT);
+        EXPECT_NEAR(perpendicularity(line, side, {Zone::Planar}), 0.03, EXACT);
+    }
+    EXPECT_REFUSED(edge(bow, turn(50 * PI / 180, Y) * Z), Degenerate);
 }
 
 TEST(Fit, RefusesPointsThatDoNotDetermineTheElement)

@@ -31,6 +31,42 @@ TEST(Position, TwoPlanesLeaveAShiftUnlessTheAxisRunsAlongBoth)
     EXPECT_REFUSED(position(spot(X), frame, zone(Zone::Spherical), ORIGIN), Undefined);
 }
 
+TEST(Position, AZoneIsTakenOnlyWithThePlanesThatLocateIt)
+{
+    // A centre needs two planes for a circular zone and three for a spherical one; an axis needs one. Each
+    // zone is twice the distance from the true place (50, 20, 7) of the centre, or of the bore's farthest
+    // section, as the bore leans by 0.001 over its length of 20; along a free shift the zone follows.
+    const Feature ball = spot({50, 20.03, 7.04}), leaning = bore({50, 20, 0}, turn(0.001, Y));
+    const DatumFrame none, one = frameOf({faceA()}), two = frameOf({faceA(), faceB()}),
+                           three = frameOf({faceA(), faceB(), faceC()});
+    const Vector place(7, 20, 50);
+    const struct
+    {
+        const char* name;
+        const Feature& feature;
+        Zone zone;
+        const DatumFrame& frame;
+        double value; ///< NAN where the zone is refused.
+    } cases[] = {
+        {"centre, circular, one plane", ball, Zone::Circular, one, NAN},
+        {"centre, circular, two planes", ball, Zone::Circular, two, 0.06},
+        {"centre, circular, three planes", ball, Zone::Circular, three, 0.06},
+        {"centre, spherical, two planes", ball, Zone::Spherical, two, NAN},
+        {"centre, spherical, three planes", ball, Zone::Spherical, three, 2 * std::hypot(0.03, 0.04)},
+        {"axis, circular, no plane", leaning, Zone::Circular, none, NAN},
+        {"axis, circular, one plane", leaning, Zone::Circular, one, 20 * std::sin(0.001)},
+        {"axis, circular, three planes", leaning, Zone::Circular, three, 2 * 20 * std::sin(0.001)},
+    };
+    for (const auto& [name, feature, zoneShape, frame, value] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(isDefined(Check::Position, zoneShape, feature.shape, &frame), !std::isnan(value));
+        if (std::isnan(value))
+            EXPECT_REFUSED(position(feature, frame, zone(zoneShape), place), Undefined);
+        else
+            EXPECT_NEAR(position(feature, frame, zone(zoneShape), place), value, EXACT);
+    }
+}
+
 TEST(Position, AFreeTurnIsUsedWhereverTheFeatureLies)
 {
     const DatumFrame flange = frameOf({faceA(), bore(ORIGIN)}), ball = frameOf({spot(ORIGIN)});
@@ -44,12 +80,33 @@ TEST(Position, AFreeTurnIsUsedWhereverTheFeatureLies)
 
 TEST(Position, OfTwoTurnsThatFitTheOneWithTheSmallerZoneCounts)
 {
-    // The plane may turn to x = 30, which least squares prefers but which needs 0.04, or to y = 30.
-    Points wire;
-    for (int index = 0; index < 6; ++index)
-        wire.push_back({index == 2 ? 30.04 : 30, index % 2 ? 30.018 : 29.982, 5.0 * index});
+    // A wire along z near (30, 30), and a plane 30 from the axis, which may turn to x = 30 or to y = 30.
+    // Where the wire's offsets from the plane are centred on it, as all are but the first wire's from
+    // x = 30, the zone is twice the largest of them: turning the plane tips one end further out. Least
+    // squares turns first to the plane from which the offsets have the smaller root mean square.
+    const auto wire = [](const std::vector<double>& x, const std::vector<double>& y) {
+        Points points;
+        for (std::size_t index = 0; index < x.size(); ++index)
+            points.push_back({30 + x[index], 30 + y[index], 5.0 * index});
+        return measured(Shape::Line, points);
+    };
+    const struct
+    {
+        const char* name;
+        Feature wire;
+        double value;
+    } cases[] = {
+        // x = 30 needs 0.04 at a root mean square of 0.015, y = 30 needs 0.036 at 0.018.
+        {"the first tried is worse",
+         wire({0, 0, 0.04, 0, 0, 0}, {-0.018, 0.018, -0.018, 0.018, -0.018, 0.018}), 0.036},
+        // x = 30 needs 0.04 at 0.01, y = 30 needs 0.06 at 0.0156, which could still have been less.
+        {"the first tried is better",
+         wire({0.02, -0.02, 0, 0, 0, 0, 0, 0}, {0.03, -0.03, 0.005, -0.005, 0.005, -0.005, 0.005, -0.005}),
+         0.04},
+    };
     const DatumFrame flange = frameOf({faceA(), bore(ORIGIN)});
-    EXPECT_NEAR(position(measured(Shape::Line, wire), flange, zone(Zone::Planar, 1), 30 * Y), 0.036, EXACT);
+    for (const auto& [name, wire, value] : cases)
+        EXPECT_NEAR(position(wire, flange, zone(Zone::Planar, 1), 30 * Y), value, EXACT) << name;
 }
 
 TEST(Position, SettlesInTheCurvedValleyAboutALoneBall)

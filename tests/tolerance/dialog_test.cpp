@@ -137,6 +137,24 @@ TEST_F(ToleranceDialog, OffersWhatSuitsTheElementAndItsDatums)
     EXPECT_THAT(entries(last().errors), IsEmpty());
 }
 
+TEST_F(ToleranceDialog, OffersTheZonesOfPositionThatTheDatumPlanesLocate)
+{
+    // A centre needs two planes for a circular zone and three for a spherical one; an axis needs one.
+    create("position", [](User& user) {
+        const std::tuple<const char*, const char*, Texts> cases[] = {
+            {"Ball", "A", {"Planar"}},
+            {"Ball", "A|B", {"Planar", "Circular"}},
+            {"Ball", "A|B|C", {"Planar", "Circular", "Spherical"}},
+            {"Bore", "A", {"Planar", "Circular"}},
+        };
+        for (const auto& [element, system, zones] : cases) {
+            user.choose("_fit_elem_w", element);
+            user.choose("_datum_system_w", system);
+            EXPECT_EQ(user.offered("_zone_type_w"), zones) << element << " from " << system;
+        }
+    });
+}
+
 TEST_F(ToleranceDialog, DerivesTruePositionsUntilTheUserEditsOne)
 {
     create("position", [](User& user) {

@@ -198,6 +198,11 @@ TEST_F(TrueValues, OneIsMissingOnlyWhereTheFrameFixesDirectionsAndTheUserCanGive
         {"position", with(ball, {{"datum_system", "Rim"}}), {}, 60},
         {"position", rim, {}, valueOf(execute("position", with(rim, {{"true_position_2", 0}})))},
         {"position", with(rim, {{"zone_type", "spherical"}}), invalidCombination, any},
+        // About Pin, which turns the frame about its axis at (70, 20), the bore lies 39.97 from it.
+        {"position",
+         with(rim, {{"datum_system", "Pin"}, {"true_position_2", 40}, {"true_position_3", 0}}),
+         {},
+         2 * (40 - std::hypot(39.97, 0.04))},
         {"position", nominalBall, {}, 0},
         {"position", with(bore, {{"datum_system", {}}, {"use_nominal_for_datum_system", true}}), {}, any},
         {"angularity", ramp, missing("true_angle"), any},
