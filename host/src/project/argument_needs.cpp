@@ -2,47 +2,55 @@
 
 #include "project/argument_needs.h"
 
+#include "project/project.h"
 #include "zel/commands/command_error.h"
 #include "zel/commands/command_names.h"
 
 namespace Zel::StandIn {
 namespace {
 
-/// Whether an argument counts, judged by the value of the argument that its rule tests.
-struct Condition
+/// What a rule judges by: the argument that it governs and the one that it tests, as the file gives them.
+struct Reading
 {
-    bool (*holds)(const Trait* tested); ///< null if the tested argument is not given
-    const char* text;                   ///< what the argument needs; "%1" stands for the tested one's name
+    const Project& project;
+    const Trait& argument;
+    const Trait* tested; ///< null if it is not given
 };
 
-const Condition GIVEN = {[](const Trait* value) { return value != nullptr; }, "needs '%1'"};
-
-const Condition NOT_GIVEN = {[](const Trait* value) { return value == nullptr; },
-                             "needs a datum of one element, without '%1'"};
-
-const Condition NOT_TOGETHER = {[](const Trait* value) { return value == nullptr; },
-                                "cannot count together with '%1'"};
-
-const Condition MATERIAL_CONDITION = {
-    [](const Trait* value) { return value && (value->toString() == "mmr" || value->toString() == "lmr"); },
-    "needs a '%1' of 'mmr' or 'lmr'"};
-
-// A value that is no number is refused as such when it is bound.
-const Condition ABOVE_ZERO = {[](const Trait* value) {
-                                  Trait number;
-                                  return !value || !value->convertTo({}, QMetaType::Double, &number) ||
-                                         number.toDouble() > 0;
-                              },
-                              "must be above 0"};
-
-const QStringList DATUM_SYSTEMS = {MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM,
-                                   MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM_NOMINAL};
-const QStringList CHANGE_RATE = {"gdat.create_change_rate_draft"};
+/// Whether an argument counts.
+struct Condition
+{
+    bool (*holds)(const Reading& reading);
+    const char* text; ///< what the argument needs; "%1" stands for the tested one's name
+};
 
 bool isFalse(const Trait& value)
 {
     return value.userType() == QMetaType::Bool && !value.toBool();
 }
+
+const Condition GIVEN = {[](const Reading& reading) { return reading.tested != nullptr; }, "needs '%1'"};
+
+const Condition NOT_GIVEN = {[](const Reading& reading) { return reading.tested == nullptr; },
+                             "needs a datum of one element, without '%1'"};
+
+// A flag that is false puts nothing aside.
+const Condition NOT_TOGETHER = {
+    [](const Reading& reading) { return !reading.tested || isFalse(*reading.tested); },
+    "cannot count together with '%1'"};
+
+const Condition MATERIAL_CONDITION = {[](const Reading& reading) {
+                                          return reading.tested && (reading.tested->toString() == "mmr" ||
+                                                                    reading.tested->toString() == "lmr");
+                                      },
+                                      "needs a '%1' of 'mmr' or 'lmr'"};
+
+const Condition ABOVE_ZERO = {[](const Reading& reading) { return reading.argument.toDouble() > 0; },
+                              "must be above 0"};
+
+const QStringList DATUM_SYSTEMS = {MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM,
+                                   MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM_NOMINAL};
+const QStringList CHANGE_RATE = {"gdat.create_change_rate_draft"};
 
 struct Need
 {
@@ -74,6 +82,9 @@ const Need NEEDS[] = {
     {&CHANGE_RATE, "range_size_draft", "range_size_draft", ABOVE_ZERO},
     // The expression names the element, and would put a given name aside.
     {nullptr, "name", "name_expression", NOT_TOGETHER},
+    // A check takes the nominal side of its element for its datum, and passes over the system; so do
+    // those that read the flag without declaring it.
+    {nullptr, "datum_system", "use_nominal_for_datum_system", NOT_TOGETHER},
 };
 
 bool appliesTo(const Need& need, const GApp::Command& command)
@@ -84,15 +95,18 @@ bool appliesTo(const Need& need, const GApp::Command& command)
 
 } // namespace
 
-std::vector<ErrorEntry> unmetNeeds(const GApp::Command& command, const TraitMap& arguments)
+std::vector<ErrorEntry> unmetNeeds(const Project& project, const GApp::Command& command,
+                                   const TraitMap& arguments)
 {
+    const QSet<QString> refused = project.refusedArguments(command, arguments);
     std::vector<ErrorEntry> entries;
     for (const Need& need : NEEDS) {
         const auto given = arguments.find(need.argument);
         const auto tested = arguments.find(need.tested);
-        if (given == arguments.end() || !appliesTo(need, command) ||
+        if (given == arguments.end() || !appliesTo(need, command) || refused.contains(need.tested) ||
             (need.meansLeftOut && need.meansLeftOut(given->second)) ||
-            need.condition.holds(tested == arguments.end() ? nullptr : &tested->second))
+            need.condition.holds(
+                {project, given->second, tested == arguments.end() ? nullptr : &tested->second}))
             continue;
         const QString text = QString(need.condition.text).replace("%1", need.tested);
         entries.push_back({{}, GApp::PARAMETER_ERROR, QString("argument '%1': %2").arg(need.argument, text)});
@@ -103,9 +117,13 @@ std::vector<ErrorEntry> unmetNeeds(const GApp::Command& command, const TraitMap&
 QSet<QString> ruledArguments(const GApp::Command& command, const TraitMap& arguments)
 {
     QSet<QString> ruled;
-    for (const Need& need : NEEDS)
-        if (arguments.count(need.argument) != 0 && appliesTo(need, command))
-            ruled.insert(need.argument);
+    for (const Need& need : NEEDS) {
+        if (arguments.count(need.argument) == 0 || !appliesTo(need, command))
+            continue;
+        ruled.insert(need.argument);
+        if (arguments.count(need.tested) != 0)
+            ruled.insert(need.tested);
+    }
     return ruled;
 }
 
