@@ -125,6 +125,11 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
         return QString("- argument argument '%1': %2").arg(argument, need).toStdString();
     };
     const QString material = "needs a 'material_requirement' of 'mmr' or 'lmr'";
+    const auto sameElement = [&](int datum) {
+        return needs(
+            QString("datum_%1a").arg(datum),
+            QString("cannot count together with 'datum_%1', which names the same element").arg(datum));
+    };
     const auto ofOneElement = [&](int datum, const char* detail) {
         return needs(QString("datum_%1_%2").arg(datum).arg(detail),
                      QString("needs a datum of one element, without 'datum_%1a'").arg(datum));
@@ -161,6 +166,17 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
          {ofOneElement(1, "nominal"), ofOneElement(2, "nominal"), ofOneElement(3, "nominal"),
           ofOneElement(1, "invert_direction"), ofOneElement(2, "invert_direction"),
           ofOneElement(3, "invert_direction")}},
+        // A second element that is the first, where the datum system would not find it redundant.
+        {"datum_system", with(one, {{"datum_1a", "A"}}), {sameElement(1)}},
+        {"datum_system", with(one, {{"datum_1", "Rim compared"}, {"datum_1a", "Rim"}}), {sameElement(1)}},
+        {"datum_system", with(one, {{"datum_2", "Ball"}, {"datum_2a", "Ball"}}), {sameElement(2)}},
+        {"datum_system_nominal",
+         {{"inclusion", false},
+          {"datum_1", "A nominal"},
+          {"datum_2", "B nominal"},
+          {"datum_3", "Rim nominal"},
+          {"datum_3a", "Rim compared"}},
+         {sameElement(3)}},
         {"position", with(borePosition, {{"use_rpr", true}}), {needs("use_rpr", material)}},
         {"position",
          with(borePosition, {{"material_requirement", "none"}, {"use_rpr", true}}),
@@ -257,6 +273,18 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
                                            {"datum_3_invert_direction", false}});
     EXPECT_EQ(entries(fromFile("datum_system", unturned).errors),
               entries(fromFile("datum_system", pairs).errors));
+
+    // Two cylinders or two pairs of parallel planes reach the datum system as two, which it refuses itself.
+    const Texts redundant = {"1 0017", "2 0017"};
+    EXPECT_EQ(
+        entries(
+            fromFile("datum_system", with(one, {{"datum_1", "Bore compared"}, {"datum_1a", "Bore"}})).errors),
+        redundant);
+    EXPECT_EQ(
+        entries(fromFile("datum_system_nominal",
+                         {{"inclusion", false}, {"datum_1", "Width nominal"}, {"datum_1a", "Width nominal"}})
+                    .errors),
+        redundant);
 
     // Arguments that an edit gives in place of the file's, as a dialog's do, are not checked so.
     const Step& written = fromFile("position", with(borePosition, {{"use_rpr", true}}));

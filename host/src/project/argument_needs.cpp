@@ -2,6 +2,7 @@
 
 #include "project/argument_needs.h"
 
+#include "elements/features.h"
 #include "project/project.h"
 #include "zel/commands/command_error.h"
 #include "zel/commands/command_names.h"
@@ -13,6 +14,7 @@ namespace {
 struct Reading
 {
     const Project& project;
+    const GApp::Command& command;
     const Trait& argument;
     const Trait* tested; ///< null if it is not given
 };
@@ -29,6 +31,25 @@ bool isFalse(const Trait& value)
     return value.userType() == QMetaType::Bool && !value.toBool();
 }
 
+/// The element that a datum argument names, on the side that the system is computed from; null if it
+/// names none.
+const CAD::Element* datumElement(const Reading& reading, const Trait* value)
+{
+    if (!value || value->userType() != QMetaType::QString)
+        return nullptr;
+    const bool nominal = reading.command.getName() == MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM_NOMINAL;
+    return sideOf(reading.project.find(value->toString()), nominal ? Side::Nominal : Side::Actual);
+}
+
+/// Two cylinders, and two pairs of parallel planes, reach the datum system as one fit of the two, in
+/// which it finds an element given twice redundant itself. Any other pair reaches it as the line between
+/// two centres, which cannot tell, or not at all.
+bool reachesTheSystemAsAPair(const CAD::Element& element)
+{
+    return element.getZObjectType() == ElementCreator::SELECTION_CYLINDER ||
+           element.getZObjectType() == ElementCreator::SELECTION_PARALLEL_PLANES;
+}
+
 const Condition GIVEN = {[](const Reading& reading) { return reading.tested != nullptr; }, "needs '%1'"};
 
 const Condition NOT_GIVEN = {[](const Reading& reading) { return reading.tested == nullptr; },
@@ -38,6 +59,13 @@ const Condition NOT_GIVEN = {[](const Reading& reading) { return reading.tested 
 const Condition NOT_TOGETHER = {
     [](const Reading& reading) { return !reading.tested || isFalse(*reading.tested); },
     "cannot count together with '%1'"};
+
+const Condition ANOTHER_ELEMENT = {[](const Reading& reading) {
+                                       const CAD::Element* element = datumElement(reading, &reading.argument);
+                                       return !element || element != datumElement(reading, reading.tested) ||
+                                              reachesTheSystemAsAPair(*element);
+                                   },
+                                   "cannot count together with '%1', which names the same element"};
 
 const Condition MATERIAL_CONDITION = {[](const Reading& reading) {
                                           return reading.tested && (reading.tested->toString() == "mmr" ||
@@ -77,6 +105,11 @@ const Need NEEDS[] = {
     {&DATUM_SYSTEMS, "datum_1_invert_direction", "datum_1a", NOT_GIVEN, isFalse},
     {&DATUM_SYSTEMS, "datum_2_invert_direction", "datum_2a", NOT_GIVEN, isFalse},
     {&DATUM_SYSTEMS, "datum_3_invert_direction", "datum_3a", NOT_GIVEN, isFalse},
+    // Where the system would not find the datum redundant itself, it would take the line between a
+    // centre and itself, or the pair would be refused for what it is.
+    {&DATUM_SYSTEMS, "datum_1a", "datum_1", ANOTHER_ELEMENT},
+    {&DATUM_SYSTEMS, "datum_2a", "datum_2", ANOTHER_ELEMENT},
+    {&DATUM_SYSTEMS, "datum_3a", "datum_3", ANOTHER_ELEMENT},
     {nullptr, "use_rpr", "material_requirement", MATERIAL_CONDITION, isFalse},
     {nullptr, "dimension_element", "material_requirement", MATERIAL_CONDITION},
     {&CHANGE_RATE, "range_size_draft", "range_size_draft", ABOVE_ZERO},
@@ -106,7 +139,7 @@ std::vector<ErrorEntry> unmetNeeds(const Project& project, const GApp::Command& 
         if (given == arguments.end() || !appliesTo(need, command) || refused.contains(need.tested) ||
             (need.meansLeftOut && need.meansLeftOut(given->second)) ||
             need.condition.holds(
-                {project, given->second, tested == arguments.end() ? nullptr : &tested->second}))
+                {project, command, given->second, tested == arguments.end() ? nullptr : &tested->second}))
             continue;
         const QString text = QString(need.condition.text).replace("%1", need.tested);
         entries.push_back({{}, GApp::PARAMETER_ERROR, QString("argument '%1': %2").arg(need.argument, text)});
