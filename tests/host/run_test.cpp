@@ -1,5 +1,6 @@
 #include "gps/check.h"
 #include "support/block.h"
+#include "support/name_characters.h"
 #include "zel/commands/main_window.h"
 
 namespace Zel::Test {
@@ -313,6 +314,21 @@ TEST_F(HostProject, NamesAreUnique)
                                 {"name_expression", "$creation_sequence_args['gdat_element'].name$ flat"}})),
               "Top flat");
     EXPECT_EQ(nameOf("datum_system", {{"inclusion", false}, {"datum_1", "A"}, {"datum_2", "B"}}), "A|B 2");
+}
+
+TEST_F(HostProject, ANameExpressionMakesNoNameWithAControlCharacter)
+{
+    for (const NameCharacter& character : NAME_CHARACTERS) {
+        const QString name = "Top" + character.text() + "flat";
+        const Step& step = execute("flatness", {{"gdat_element", "Top"}, {"name_expression", name}});
+        if (character.taken)
+            EXPECT_TRUE(step.element && step.element->getName() == name) << unsigned(character.code);
+        else
+            EXPECT_THAT(entries(step.errors),
+                        ElementsAre("- argument argument 'name_expression': the name must not hold a control "
+                                    "character"))
+                << unsigned(character.code);
+    }
 }
 
 TEST_F(HostProject, AnEditReachesAllThatDependsOnItAndLeavesNothingStale)
