@@ -1,12 +1,12 @@
 #include "app/json_node.h"
 
+#include "project/control_characters.h"
 #include "zel/base/exceptions.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <set>
 
 namespace Zel::App {
@@ -137,8 +137,7 @@ QString JsonNode::text() const
     expect(QJsonValue::String, "a text");
     if (_value.toString().isEmpty())
         fail("must not be empty");
-    static const QRegularExpression control("[[:cntrl:]]");
-    if (_value.toString().contains(control))
+    if (StandIn::holdsControlCharacter(_value.toString()))
         fail("must not hold a control character");
     return _value.toString();
 }

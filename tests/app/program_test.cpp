@@ -1,4 +1,5 @@
 #include "support/block.h"
+#include "support/name_characters.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -170,6 +171,37 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
     for (const auto& [points, message] : pointDamages) {
         write("face.xyz", points);
         expectUnusable({"project.json"}, message);
+    }
+}
+
+TEST_F(Program, NoNameOrStageHoldsAControlCharacter)
+{
+    const auto escaped = [](const QString& text) {
+        QString json;
+        for (const QChar unit : text)
+            json += QString("\\u%1").arg(unit.unicode(), 4, 16, QChar('0'));
+        return json;
+    };
+    for (const NameCharacter& character : NAME_CHARACTERS) {
+        SCOPED_TRACE(unsigned(character.code));
+        const QString stage = "tw" + escaped(character.text()) + "o";
+        const QString name = "Fl" + escaped(character.text()) + "at";
+        const QString staged = QString(PROJECT).replace(R"("two")", '"' + stage + '"');
+        const QString named = QString(PROJECT).replace(R"("Flat")", '"' + name + '"');
+        if (!character.taken) {
+            write("project.json", staged);
+            expectUnusable({"project.json"}, "project.json: stages[1]: must not hold a control character");
+            write("project.json", named);
+            expectUnusable({"project.json"},
+                           "project.json: commands[0].arguments.name: must not hold a control character");
+            continue;
+        }
+        write("project.json", QString(staged).replace(R"("Flat")", '"' + name + '"'));
+        const Outcome outcome = run({"project.json"});
+        EXPECT_EQ(std::pair(outcome.status, outcome.err), std::pair(1, std::string()));
+        const QString fluent = "Fl" + character.text() + "at";
+        EXPECT_THAT(outcome.out, testing::AllOf(HasSubstr(("tw" + character.text() + "o").toStdString()),
+                                                HasSubstr(fluent.toStdString())));
     }
 }
 

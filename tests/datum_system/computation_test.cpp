@@ -166,6 +166,29 @@ TEST_F(DatumSystem, EachFailureIsRecordedAndLeavesNoFrame)
             hint));
 }
 
+TEST_F(DatumSystem, AnElementGivenTwiceInOneDatumIsRedundantInEveryStage)
+{
+    const std::pair<const char*, TraitMap> cases[] = {
+        {"datum_system", {{"datum_1", "Bore"}, {"datum_1a", "Bore"}}},
+        {"datum_system", {{"datum_1", "Bore compared"}, {"datum_1a", "Bore"}}},
+        {"datum_system", {{"datum_1", "A"}, {"datum_2", "Width"}, {"datum_2a", "Width compared"}}},
+        {"datum_system",
+         {{"datum_1", "A"}, {"datum_2", "B"}, {"datum_3", "Bore compared"}, {"datum_3a", "Bore compared"}}},
+        {"datum_system_nominal", {{"datum_1", "Tenon nominal"}, {"datum_1a", "Tenon compared"}}},
+        {"datum_system_nominal",
+         {{"datum_1", "A nominal"},
+          {"datum_2", "Counterbore compared"},
+          {"datum_2a", "Counterbore nominal"}}},
+    };
+    for (const auto& [command, datums] : cases) {
+        SCOPED_TRACE(datums.rbegin()->second.toString().toStdString());
+        const Step& step = create(datums, command);
+        EXPECT_EQ(entries(step.errors), (Texts{"1 0017", "2 0017"}));
+        EXPECT_FALSE(step.element &&
+                     (freeMotionsOf(*step.element, FIRST) || freeMotionsOf(*step.element, SECOND)));
+    }
+}
+
 TEST_F(DatumSystem, AStageThatFailsTakesNoOtherWithIt)
 {
     const Step& step = create({{"datum_1", "Once"}, {"datum_2", "B"}});

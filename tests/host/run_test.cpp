@@ -1,5 +1,6 @@
 #include "gps/check.h"
 #include "support/block.h"
+#include "support/name_characters.h"
 #include "zel/commands/main_window.h"
 
 namespace Zel::Test {
@@ -125,6 +126,11 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
         return QString("- argument argument '%1': %2").arg(argument, need).toStdString();
     };
     const QString material = "needs a 'material_requirement' of 'mmr' or 'lmr'";
+    const auto sameElement = [&](int datum) {
+        return needs(
+            QString("datum_%1a").arg(datum),
+            QString("cannot count together with 'datum_%1', which names the same element").arg(datum));
+    };
     const auto ofOneElement = [&](int datum, const char* detail) {
         return needs(QString("datum_%1_%2").arg(datum).arg(detail),
                      QString("needs a datum of one element, without 'datum_%1a'").arg(datum));
@@ -161,6 +167,17 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
          {ofOneElement(1, "nominal"), ofOneElement(2, "nominal"), ofOneElement(3, "nominal"),
           ofOneElement(1, "invert_direction"), ofOneElement(2, "invert_direction"),
           ofOneElement(3, "invert_direction")}},
+        // A second element that is the first, where the datum system would not find it redundant.
+        {"datum_system", with(one, {{"datum_1a", "A"}}), {sameElement(1)}},
+        {"datum_system", with(one, {{"datum_1", "Rim compared"}, {"datum_1a", "Rim"}}), {sameElement(1)}},
+        {"datum_system", with(one, {{"datum_2", "Ball"}, {"datum_2a", "Ball"}}), {sameElement(2)}},
+        {"datum_system_nominal",
+         {{"inclusion", false},
+          {"datum_1", "A nominal"},
+          {"datum_2", "B nominal"},
+          {"datum_3", "Rim nominal"},
+          {"datum_3a", "Rim compared"}},
+         {sameElement(3)}},
         {"position", with(borePosition, {{"use_rpr", true}}), {needs("use_rpr", material)}},
         {"position",
          with(borePosition, {{"material_requirement", "none"}, {"use_rpr", true}}),
@@ -168,6 +185,9 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
         {"position",
          with(borePosition, {{"material_requirement", "none"}, {"dimension_element", "Bore size"}}),
          {needs("dimension_element", material)}},
+        {"position",
+         with(borePosition, {{"gdat_element", "Bore compared"}, {"use_nominal_for_datum_system", true}}),
+         {needs("datum_system", "cannot count together with 'use_nominal_for_datum_system'")}},
         {"change_rate_draft",
          {{"gdat_tolerance_draft", "Flatness 1"}, {"range_size_draft", 0}},
          {needs("range_size_draft", "must be above 0")}},
@@ -184,6 +204,29 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
         {"flatness",
          {{"gdat_element", "Top"}, {"use_rpr", false}},
          {"- argument unknown argument 'use_rpr'"}},
+        // A rule is silent where the argument that it tests is refused on its own.
+        {"position",
+         with(borePosition, {{"material_requirement", "MMC"}, {"dimension_element", "Bore size"}}),
+         {"- argument argument 'material_requirement': 'MMC' is none of 'none', 'mmr', 'lmr'"}},
+        {"position",
+         with(borePosition, {{"material_requirement", 1.0}, {"use_rpr", true}}),
+         {"- argument argument 'material_requirement': must be the key of an option, not 1"}},
+        {"position",
+         with(borePosition, {{"gdat_element", "Bore compared"}, {"use_nominal_for_datum_system", "yes"}}),
+         {"- argument argument 'use_nominal_for_datum_system': must be true or false, not the text 'yes'"}},
+        {"perpendicularity",
+         {{"gdat_element", "Bore"},
+          {"zone_type", "circular"},
+          {"datum_system", "A"},
+          {"datum_direction", 1},
+          {"use_nominal_for_datum_system", true}},
+         {needs("datum_system", "cannot count together with 'use_nominal_for_datum_system'")}},
+        {"datum_system",
+         with(one, {{"datum_1a", "Nix"}, {"datum_1_nominal", "A nominal"}}),
+         {"- argument argument 'datum_1a': there is no element 'Nix'"}},
+        {"change_rate_draft",
+         {{"gdat_tolerance_draft", "Flatness 1"}, {"range_size_draft", "wide"}},
+         {"- argument argument 'range_size_draft': must be a number, not the text 'wide'"}},
         // After the unknown arguments, and before whatever else is wrong.
         {"position",
          with(borePosition, {{"gdat_element", "Boar"}, {"use_rpr", true}, {"true_postion_2", 5}}),
@@ -221,6 +264,8 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
          with(borePosition,
               {{"material_requirement", "mmr"}, {"use_rpr", false}, {"dimension_element", "Bore size"}})},
         {"change_rate_draft", {{"gdat_tolerance_draft", "Flatness 1"}, {"range_size_draft", 0.5}}},
+        {"position",
+         with(borePosition, {{"gdat_element", "Bore compared"}, {"use_nominal_for_datum_system", false}})},
     };
     for (const auto& [kind, arguments] : counted)
         EXPECT_THAT(entries(fromFile(kind, arguments).errors), IsEmpty()) << kind;
@@ -229,6 +274,18 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
                                            {"datum_3_invert_direction", false}});
     EXPECT_EQ(entries(fromFile("datum_system", unturned).errors),
               entries(fromFile("datum_system", pairs).errors));
+
+    // Two cylinders or two pairs of parallel planes reach the datum system as two, which it refuses itself.
+    const Texts redundant = {"1 0017", "2 0017"};
+    EXPECT_EQ(
+        entries(
+            fromFile("datum_system", with(one, {{"datum_1", "Bore compared"}, {"datum_1a", "Bore"}})).errors),
+        redundant);
+    EXPECT_EQ(
+        entries(fromFile("datum_system_nominal",
+                         {{"inclusion", false}, {"datum_1", "Width nominal"}, {"datum_1a", "Width nominal"}})
+                    .errors),
+        redundant);
 
     // Arguments that an edit gives in place of the file's, as a dialog's do, are not checked so.
     const Step& written = fromFile("position", with(borePosition, {{"use_rpr", true}}));
@@ -257,6 +314,21 @@ TEST_F(HostProject, NamesAreUnique)
                                 {"name_expression", "$creation_sequence_args['gdat_element'].name$ flat"}})),
               "Top flat");
     EXPECT_EQ(nameOf("datum_system", {{"inclusion", false}, {"datum_1", "A"}, {"datum_2", "B"}}), "A|B 2");
+}
+
+TEST_F(HostProject, ANameExpressionMakesNoNameWithAControlCharacter)
+{
+    for (const NameCharacter& character : NAME_CHARACTERS) {
+        const QString name = "Top" + character.text() + "flat";
+        const Step& step = execute("flatness", {{"gdat_element", "Top"}, {"name_expression", name}});
+        if (character.taken)
+            EXPECT_TRUE(step.element && step.element->getName() == name) << unsigned(character.code);
+        else
+            EXPECT_THAT(entries(step.errors),
+                        ElementsAre("- argument argument 'name_expression': the name must not hold a control "
+                                    "character"))
+                << unsigned(character.code);
+    }
 }
 
 TEST_F(HostProject, AnEditReachesAllThatDependsOnItAndLeavesNothingStale)

@@ -11,6 +11,8 @@ struct DatumSource
 {
     std::function<Metrology::Feature(const StageIdentifier&)> feature;
     bool lacksSense = false; ///< it is an axis that was given no direction
+    /// It is a pair of one element given twice, which fixes no more than that element alone.
+    bool repeatsAnElement = false;
 };
 
 /// One side of one datum, as a setter of the datum system has it.

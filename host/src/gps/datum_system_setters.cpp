@@ -20,8 +20,9 @@ bool lacksSense(const Element* element)
 DatumSource source(const GpsFitInterface2* fit)
 {
     const auto* pair = dynamic_cast<const FitMulti*>(fit);
-    return {[fit](const StageIdentifier& stage) { return featureOf(fit, stage); },
-            lacksSense(elementOf(pair ? pair->getFittingElements().front() : fit))};
+    const Element* first = elementOf(pair ? pair->getFittingElements().front() : fit);
+    return {[fit](const StageIdentifier& stage) { return featureOf(fit, stage); }, lacksSense(first),
+            pair && first && first == elementOf(pair->getFittingElements().back())};
 }
 
 DatumSource source(const Element* element, Side side = Side::Actual)
@@ -51,12 +52,16 @@ bool haveSensesAlike(const Metrology::Feature& first, const Metrology::Feature& 
            (isAxial(first.shape) && isAxial(second.shape));
 }
 
-/// Adds the datum to its side of the stage's frames. Gives None; RedundantDatum if it stops no motion;
-/// or InvalidDatum if its sense lies more than 90° from that of its nominal side, as the nominal frame
-/// holds it. Throws what `attempt` catches.
+/// Adds the datum to its side of the stage's frames. Gives None; RedundantDatum if it stops no motion,
+/// or if it is a pair of one element given twice, as a datum given twice is; or InvalidDatum if its sense
+/// lies more than 90° from that of its nominal side, as the nominal frame holds it. Throws what `attempt`
+/// catches.
 DatumSystemError_t addDatum(DatumFrames::Sides& sides, const DatumRequest& request,
                             const StageIdentifier& stage)
 {
+    if (request.source.repeatsAnElement)
+        return DatumSystemError_t::RedundantDatum;
+
     using Metrology::DatumMode;
     Metrology::Datum datum{request.source.feature(stage),
                            request.mode == PURE_GEOMETRY ? DatumMode::Geometry : DatumMode::Fitting,

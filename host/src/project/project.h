@@ -83,6 +83,10 @@ public:
     /// as References. Throws for an argument that cannot be used.
     GApp::CommandParameters parametersFor(const GApp::Command& command, TraitMap arguments) const;
 
+    /// The given arguments that parametersFor would throw for, each on its own: a value of another type
+    /// than the declared one, an option, element or stage that there is not, and the like.
+    QSet<QString> refusedArguments(const GApp::Command& command, const TraitMap& arguments) const;
+
     /// runCommand, within this project.
     bool run(const MCADTool::CalculationCommand& command, const GApp::CommandParameters& parameters);
 

@@ -76,6 +76,19 @@ GApp::CommandParameters Project::parametersFor(const GApp::Command& command, Tra
     return GApp::CommandParameters(std::move(arguments), stages.empty() ? getAllStageIdentifiers() : stages);
 }
 
+QSet<QString> Project::refusedArguments(const GApp::Command& command, const TraitMap& arguments) const
+{
+    QSet<QString> refused;
+    for (const auto& [name, value] : arguments) {
+        try {
+            boundArgument(command, name, value);
+        } catch (const Exception&) {
+            refused.insert(name);
+        }
+    }
+    return refused;
+}
+
 Trait Project::boundArgument(const GApp::Command& command, const QString& name, const Trait& value) const
 {
     if (name == StageObject::_definition_stage_argument)

@@ -1,12 +1,11 @@
 // The names of result elements.
 
+#include "project/control_characters.h"
 #include "project/name_expression.h"
 #include "project/project.h"
 #include "zel/commands/command_error.h"
 #include "zel/commands/common_arguments.h"
 #include "zel/commands/element_creation_properties.h"
-
-#include <QRegularExpression>
 
 namespace Zel::StandIn {
 
@@ -32,9 +31,7 @@ QString Project::requestedName(const MCADTool::CalculationCommand& command,
     const QString expression = hasExpression ? parameters.getArgument(NAME_EXPRESSION).toString()
                                              : command.getNameExpression(owner, parameters);
     const QString stem = evaluateNameExpression(expression, parameters.getArguments());
-    // A line feed or a tab in a name would break every table that shows it.
-    static const QRegularExpression control("[[:cntrl:]]");
-    if (hasExpression && stem.contains(control))
+    if (hasExpression && holdsControlCharacter(stem))
         throw GApp::CommandError(
             GApp::PARAMETER_ERROR,
             QString("argument '%1': the name must not hold a control character").arg(NAME_EXPRESSION));

@@ -75,7 +75,7 @@ const Step& Project::execute(const QString& command, const TraitMap& arguments, 
     Step& step = _steps.emplace_back(Step{command, arguments, _current_stage});
     if (const MCADTool::CalculationCommand* found = findCommand(command);
         found && source == ArgumentSource::ProjectFile) {
-        step.unmetNeeds = unmetNeeds(*found, arguments);
+        step.unmetNeeds = unmetNeeds(*this, *found, arguments);
         step.ruledArguments = ruledArguments(*found, arguments);
     }
     perform(step);
