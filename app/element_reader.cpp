@@ -106,6 +106,7 @@ NewElement readFittingElement(const JsonNode& node, const FittingType& type, con
     description.normal = readDirection(Metrology::isPlanar(type.shape) ? node.member("normal")
                                                                        : node.optionalMember("normal"));
     description.direction = readDirection(node.optionalMember("direction"));
+    description.nominal = isNominal(node);
     if (const auto inner = node.optionalMember("inner")) {
         description.inner = inner->flag();
         if (description.inner && !Metrology::hasSize(type.shape))

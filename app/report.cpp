@@ -1,5 +1,6 @@
 #include "app/report.h"
 
+#include "elements/features.h"
 #include "project/readings.h"
 #include "zel/commands/common_arguments.h"
 
@@ -68,12 +69,27 @@ QJsonValue textOrNull(const QString& text)
 QJsonArray errorsAsJson(const Project& project)
 {
     QJsonArray errors;
-    for (const auto& [command, entry] : errorsOf(project))
-        errors << QJsonObject{{"command", command == 0 ? QJsonValue() : command},
-                              {"stage", textOrNull(project.stageName(entry.stage))},
-                              {"code", entry.code},
-                              {"text", entry.text}};
+    for (const auto& [command, entry, element] : errorsOf(project)) {
+        QJsonObject error{{"command", command == 0 ? QJsonValue() : command},
+                          {"stage", textOrNull(project.stageName(entry.stage))},
+                          {"code", entry.code},
+                          {"text", entry.text}};
+        if (!element.isEmpty())
+            error["element"] = element;
+        errors << error;
+    }
     return errors;
+}
+
+/// Such as "its points' normal lies 89.9° from the given normal; give one within 75°".
+QString hintRefusalText(const Fits& fits, double angle)
+{
+    const auto degrees = [](double radians, int decimals) {
+        return QString::number(radians * 180 / Metrology::PI, 'f', decimals);
+    };
+    const QString hint = Metrology::isAxial(fits.description().shape) ? "direction" : "normal";
+    return QString("its points' %1 lies %2° from the given %1; give one within %3°")
+        .arg(hint, degrees(angle, 1), degrees(Metrology::MOST_HINT_ANGLE, 0));
 }
 
 /// Such as "command 3 (gdat.create_position 'Bore position')": the result's name if the command made one,
@@ -94,6 +110,7 @@ QString commandText(const Project& project, int command)
 QString ReportedError::toString(const Project& project) const
 {
     QStringList place = {command == 0 ? QString() : commandText(project, command),
+                         element.isEmpty() ? QString() : QString("element '%1'").arg(element),
                          project.stageName(entry.stage)};
     place.removeAll({});
     return QString("%1: %2 %3").arg(place.join(", "), entry.code, entry.text);
@@ -108,6 +125,10 @@ std::vector<ReportedError> errorsOf(const Project& project)
             errors.push_back(
                 {0,
                  {stage, ERROR_COMMAND_FAILED, QString("'%1' cannot be measured.").arg(element.getName())}});
+        if (Fits* fits = fitsOf(&element))
+            if (const auto angle = fits->refusedHintAngle(stage))
+                errors.push_back(
+                    {0, {stage, ERROR_COMMAND_FAILED, hintRefusalText(*fits, *angle)}, element.getName()});
     });
 
     int command = 0;

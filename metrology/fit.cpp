@@ -107,6 +107,12 @@ std::optional<Vector> unitIfGiven(const std::optional<Vector>& direction)
     return direction ? std::optional(unit(*direction)) : std::nullopt;
 }
 
+/// The angle between the unit vector `hint` and the nearer sense of the unit vector `direction`.
+double angleToLine(const Vector& hint, const Vector& direction)
+{
+    return std::atan2(hint.cross(direction).norm(), std::abs(hint.dot(direction)));
+}
+
 Vector withSense(const std::optional<Vector>& sense, const Vector& direction)
 {
     Eigen::Index largest = 0;
@@ -135,6 +141,11 @@ Feature common(const Feature& first, const Feature& second, Shape shape, Shape r
 
 } // namespace
 
+HintAcrossError::HintAcrossError(double angle)
+    : Error(Reason::Degenerate, "The hint lies too far from the points' direction to give it a sense."),
+      _angle(angle)
+{}
+
 Feature fit(const Measurement& measurement)
 {
     require(measurement.points != nullptr, Error::Reason::Degenerate, "There are no points.");
@@ -147,8 +158,12 @@ Feature fit(const Measurement& measurement)
 
     const std::optional<Vector> normal = unitIfGiven(measurement.normal);
     const std::optional<Vector> direction = unitIfGiven(measurement.direction);
+    const std::optional<Vector>& hint = isAxial(measurement.shape) ? direction : normal;
     const auto feature = [&](const Vector& centre, const Vector& axis, double size) {
-        const Vector sensed = withSense(isAxial(measurement.shape) ? direction : normal, axis);
+        if (hint && !measurement.nominal && !axis.isZero())
+            if (const double angle = angleToLine(*hint, axis); angle > MOST_HINT_ANGLE)
+                throw HintAcrossError(angle);
+        const Vector sensed = withSense(hint, axis);
         return Feature{measurement.shape, measurement.points, centre, sensed, Vector::Zero(), size,
                        measurement.inner};
     };

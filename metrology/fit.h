@@ -1,10 +1,16 @@
 #pragma once
 
+#include "metrology/error.h"
 #include "metrology/feature.h"
 
 #include <optional>
 
 namespace Metrology {
+
+/// How far a hint that gives a fitted direction its sense may lie from the line of that direction, in
+/// radians. Further off, it says next to nothing of the sense, and a typo or a wrong axis is the likely
+/// cause. A rough hint serves: the nearest of the six axes lies at most 54.7° off.
+constexpr double MOST_HINT_ANGLE = 75 * PI / 180;
 
 /// Points in any order, and what is known of the element that they were taken from.
 struct Measurement
@@ -17,10 +23,28 @@ struct Measurement
     /// Roughly, of any length. Line and cylinder: gives the sense of the axis.
     std::optional<Vector> direction = std::nullopt;
     bool inner = false;
+    /// The points are the drawing's, whose hint is taken however far it lies from them.
+    bool nominal = false;
+};
+
+/// How `fit` refuses, as `Degenerate`, a hint that lies more than `MOST_HINT_ANGLE` from the line of the
+/// direction that it gives a sense: the normal of a plane, of parallel planes and of a circle, the
+/// direction of a line and of a cylinder.
+class HintAcrossError : public Error
+{
+public:
+    explicit HintAcrossError(double angle);
+
+    /// Between the hint and the nearer sense of the fitted direction, in radians up to π/2.
+    double angle() const { return _angle; }
+
+private:
+    double _angle;
 };
 
 /// The orthogonal least-squares element. A direction whose sense is not given has its largest
-/// coordinate positive. Fails as `Degenerate` where the points do not determine the element.
+/// coordinate positive. Fails as `Degenerate` where the points do not determine the element, and with a
+/// `HintAcrossError` where the element is not nominal and its hint cannot give it its sense.
 Feature fit(const Measurement& measurement);
 
 /// The common axis of two cylinders as an exact line, in the sense of the first.

@@ -58,6 +58,17 @@ struct Program : testing::Test
                 process.readAllStandardError().toStdString()};
     }
 
+    /// The example's project file, whose folders of points are linked into the folder.
+    QString example() const
+    {
+        const QDir drawn = QFileInfo(EXAMPLE_PROJECT).dir();
+        for (const QString& points : drawn.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            EXPECT_TRUE(QFile::link(drawn.filePath(points), folder.filePath(points)));
+        QFile original(EXAMPLE_PROJECT);
+        EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(original.readAll());
+    }
+
     void expectUnusable(const QStringList& arguments, const char* message) const
     {
         const Outcome outcome = run(arguments);
@@ -240,12 +251,7 @@ TEST_F(Program, AnArgumentThatCannotCountIsAnErrorOfItsCommandAndTheOthersRun)
 
 TEST_F(Program, AValueThatMeansTheSameAsLeavingItOutChangesNothing)
 {
-    const QDir example = QFileInfo(EXAMPLE_PROJECT).dir();
-    for (const QString& points : example.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        ASSERT_TRUE(QFile::link(example.filePath(points), folder.filePath(points)));
-    QFile original(EXAMPLE_PROJECT);
-    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(original.readAll());
+    QString text = example();
 
     // As the tolerance dialog writes it, and a flag of a datum that is not there.
     const std::pair<const char*, const char*> additions[] = {
@@ -264,6 +270,91 @@ TEST_F(Program, AValueThatMeansTheSameAsLeavingItOutChangesNothing)
     const Outcome given = run({"project.json"});
     const Outcome plain = run({EXAMPLE_PROJECT});
     EXPECT_EQ(std::tie(given.status, given.out, given.err), std::tie(plain.status, plain.out, plain.err));
+}
+
+TEST_F(Program, AHintThatCannotGiveItsElementASenseFailsItAsPointsThatCannotBeFitted)
+{
+    const QString text = example();
+    const Outcome plain = run({EXAMPLE_PROJECT});
+    const QString A = R"("name": "A", "type": "plane", "normal": %1)";
+    const QString bore = R"("name": "Bore", "type": "cylinder", "inner": true, "direction": %1)";
+    const char* const aPoints = R"({"part 1": "part_1/bottom.xyz", "part 2": "part_2/bottom.xyz"})";
+    const char* const borePoints = R"({"part 1": "part_1/bore.xyz", "part 2": "part_2/bore.xyz"})";
+    const struct
+    {
+        const char* name;
+        QString element; ///< its name, type and hint, with `%1` for the hint
+        const char* exampleHint;
+        const char* points;
+        const char* hint;
+        const char* refusal; ///< of each stage; null for a hint that serves
+    } cases[] = {
+        {"A", A, "[0, 0, -1]", aPoints, "[0.9655, 0, -0.2605]", nullptr}, // 74.9° off
+        {"A", A, "[0, 0, -1]", aPoints, "[0.9664, 0, -0.2571]",
+         "its points' normal lies 75.1° from the given normal; give one within 75°"},
+        {"A", A, "[0, 0, -1]", aPoints, "[0, 1, 0]",
+         "its points' normal lies 90.0° from the given normal; give one within 75°"},
+        {"Bore", bore, "[0, 0, 1]", borePoints, "[-0.9072, -0.3302, 0.2605]", nullptr},
+        {"Bore", bore, "[0, 0, 1]", borePoints, "[-0.9081, -0.3305, 0.2571]",
+         "its points' direction lies 75.1° from the given direction; give one within 75°"},
+        {"Bore", bore, "[0, 0, 1]", borePoints, "[1, 0, 0]",
+         "its points' direction lies 90.0° from the given direction; give one within 75°"},
+    };
+    for (const auto& [name, element, exampleHint, points, hint, refusal] : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(name, hint).toStdString());
+        const QString given = element.arg(exampleHint);
+        ASSERT_EQ(text.count(given), 1);
+        write("project.json", QString(text).replace(given, element.arg(hint)));
+        const Outcome hinted = run({"project.json"});
+        if (!refusal) {
+            EXPECT_EQ(std::tie(hinted.status, hinted.out, hinted.err),
+                      std::tie(plain.status, plain.out, plain.err));
+            continue;
+        }
+
+        QString refusals;
+        const QJsonArray errors =
+            QJsonDocument::fromJson(run({"--json", "project.json"}).out.c_str())["errors"].toArray();
+        for (const QString stage : {"part 1", "part 2"}) {
+            refusals += QString("Error in element '%1', %2: GApp-0004 %3\n").arg(name, stage, refusal);
+            EXPECT_TRUE(errors.contains(QJsonObject{{"command", QJsonValue()},
+                                                    {"element", name},
+                                                    {"stage", stage},
+                                                    {"code", "GApp-0004"},
+                                                    {"text", refusal}}));
+        }
+        EXPECT_EQ(errors.last().toObject().keys(), QStringList({"code", "command", "stage", "text"}));
+
+        // All else is as if the element's points could not be fitted; its errors come first.
+        write("project.json", QString(text).replace(points, "[[0, 0, 0], [1, 0, 0], [2, 0, 0]]"));
+        const Outcome unfitted = run({"project.json"});
+        std::string expected = unfitted.out;
+        expected.insert(expected.find("Error in "), refusals.toStdString());
+        EXPECT_EQ(std::tie(hinted.status, hinted.out, hinted.err),
+                  std::tie(unfitted.status, expected, unfitted.err));
+    }
+}
+
+TEST_F(Program, AHintIsRefusedInEachStageWhereItLiesAcrossAMeasuredElement)
+{
+    // The wall's normal is x. A nominal element takes its hint as it is, and an unused one is refused too.
+    write("wall.xyz", "0 0 0\n0 10 0\n0 0 10\n0 10 10\n0.25 5 5");
+    write("project.json", QString(PROJECT)
+                              .replace(R"("elements": [)", R"("elements": [
+    {"name": "Wall", "type": "plane", "normal": [0, 0, 1], "points": {"one": "face.xyz", "two": "wall.xyz"}},
+    {"name": "Side", "type": "plane", "normal": [0, 0, 1], "points": "wall.xyz"},
+    {"name": "Drawn", "type": "plane", "state": "nominal", "normal": [0, 0, 1], "points": "wall.xyz"},)")
+                              .replace(R"("gdat_element": "Face")", R"("gdat_element": "Wall")"));
+    const Outcome outcome = run({"project.json"});
+    EXPECT_EQ(std::pair(outcome.status, outcome.err), std::pair(1, std::string()));
+    const char* const refusal =
+        ": GApp-0004 its points' normal lies 90.0° from the given normal; give one within 75°\n";
+    EXPECT_THAT(outcome.out, HasSubstr("Flat         one    0.2500            0.1000         fail\n"));
+    EXPECT_THAT(outcome.out,
+                HasSubstr(std::string("\nError in element 'Wall', two") + refusal +
+                          "Error in element 'Side', one" + refusal + "Error in element 'Side', two" +
+                          refusal + "Error in command 1 (gdat.create_flatness 'Flat'), two: MCADGps-0005"));
+    EXPECT_EQ(QString::fromStdString(outcome.out).count("Error in element"), 3);
 }
 
 TEST_F(Program, AnErrorNamesItsCommandAndWhatItWouldHaveMade)

@@ -40,6 +40,41 @@ TEST(Fit, TheGivenDirectionGivesTheSenseAndSettlesATie)
             EXACT);
 }
 
+TEST(Fit, AHintBeyond75DegreesOfEitherSenseIsRefusedUnlessTheElementIsNominal)
+{
+    // Each element lies along z. A hint within 75° of either sense gives what the exact hint of that
+    // sense gives; one further from both is refused, and tells how far.
+    const std::pair<Shape, Points> elements[] = {
+        {Shape::Plane, grid(ORIGIN, 40 * X, 40 * Y)},
+        {Shape::Circle, ring(ORIGIN, 10)},
+        {Shape::Line, {ORIGIN, 10 * Z, 20 * Z}},
+        {Shape::Cylinder, tube(ORIGIN, 5, 20)},
+    };
+    const std::pair<double, std::optional<double>> hints[] = {
+        {74.9, std::nullopt}, {75.1, 75.1},          {90, 90},
+        {104.9, 75.1},        {105.1, std::nullopt}, {150, std::nullopt},
+    };
+    for (const auto& [shape, points] : elements)
+        for (const auto& [degrees, refused] : hints) {
+            SCOPED_TRACE(testing::Message() << "shape " << int(shape) << ", " << degrees << "° from z");
+            try {
+                const Feature hinted = measured(shape, points, turn(degrees * PI / 180, {1, 2, 0}) * Z);
+                const Feature exact = measured(shape, points, degrees < 90 ? Z : Vector(-Z));
+                EXPECT_FALSE(refused);
+                EXPECT_LT((hinted.direction - exact.direction).norm(), EXACT);
+                EXPECT_LT((hinted.centre - exact.centre).norm(), EXACT);
+                EXPECT_NEAR(hinted.size, exact.size, EXACT);
+            } catch (const HintAcrossError& error) {
+                EXPECT_EQ(error.reason(), Reason::Degenerate);
+                EXPECT_NEAR(error.angle() * 180 / PI, refused.value_or(NAN), 1e-9);
+            }
+        }
+
+    Measurement drawn{Shape::Plane, std::make_shared<const Points>(elements[0].second), X};
+    drawn.nominal = true;
+    EXPECT_NO_THROW(fit(drawn));
+}
+
 TEST(Fit, MinimisesTrueDistancesAndNotAlgebraicOnes)
 {
     const Feature circle = measured(Shape::Circle, ring(X, 9) + ring(X, 11), -Z);

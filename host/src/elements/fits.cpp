@@ -25,6 +25,19 @@ const Metrology::Feature* Fits::tryFeature(const StageIdentifier& stage)
     return fitted;
 }
 
+std::optional<double> Fits::refusedHintAngle(const StageIdentifier& stage)
+{
+    if (!isMeasured(stage))
+        return std::nullopt;
+    try {
+        feature(stage);
+    } catch (const Metrology::HintAcrossError& error) {
+        return error.angle();
+    } catch (const Metrology::Error&) {
+    }
+    return std::nullopt;
+}
+
 std::unique_ptr<CAD::SelectionElement> makeFittingElement(const StageVector& stages, const QString& name,
                                                           Fits fits)
 {
