@@ -220,7 +220,7 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
         {"position",
          with(borePosition,
               {{"material_requirement", "mmr"}, {"use_rpr", false}, {"dimension_element", "Bore size"}})},
-        {"change_rate_draft", {{"gdat_tolerance_draft", "Flatness 1"}, {"range_size_draft", 0.5}}},
+        {"change_rate_draft", {{"gdat_tolerance_draft", "Flatness 1"}, {"range_size_draft", 60}}},
     };
     for (const auto& [kind, arguments] : counted)
         EXPECT_THAT(entries(fromFile(kind, arguments).errors), IsEmpty()) << kind;
