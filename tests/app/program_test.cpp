@@ -173,6 +173,29 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
     }
 }
 
+TEST_F(Program, AFreeProfileNeedsMorePointsThanItsSixMotions)
+{
+    write("project.json",
+          QString(PROJECT)
+              .replace(R"({"name": "Face")", R"({"name": "Dent", "type": "surface", "points": {
+            "one": [[1, 1, 0.1], [2, 1, 0], [3, 1, 0.1], [1, 2, 0], [2, 2, 0.1], [3, 2, 0]],
+            "two": [[1, 1, 0.1], [2, 1, 0], [3, 1, 0.1], [1, 2, 0], [2, 2, 0.1], [3, 2, 0], [2, 3, 0.2]]}},
+            {"name": "Dent compared", "type": "comparison", "nominal": "Mesh", "actual": "Dent"}, {"name": "Face")")
+              .replace(R"("commands": [)", R"("commands": [
+    {"command": "gdat.create_surface_profile", "arguments": {"name": "Dent profile", "gdat_element": "Dent compared"}},)"));
+    const QJsonDocument json = QJsonDocument::fromJson(run({"--json", "project.json"}).out.c_str());
+    QStringList profiled;
+    for (const QJsonValue row : json["results"].toArray())
+        if (row["element"] == "Dent profile")
+            profiled << row["stage"].toString();
+    EXPECT_EQ(profiled, QStringList("two"));
+    EXPECT_EQ(json["errors"][0].toObject(),
+              (QJsonObject{{"command", 1},
+                           {"stage", "one"},
+                           {"code", "MCADGps-0009"},
+                           {"text", "The fitting element is not clearly defined."}}));
+}
+
 TEST_F(Program, APointFileMayBeginWithAByteOrderMarkAndEachCoordinateReachTenKilometres)
 {
     const Outcome plain = run({"project.json"});
