@@ -7,6 +7,7 @@
 #include <QDir>
 #include <cmath>
 #include <deque>
+#include <set>
 
 namespace Zel::App {
 namespace {
@@ -193,6 +194,8 @@ public:
         }
     }
 
+    bool isLink(const QString& name) const { return _named.count(name) > 0; }
+
     /// The names around the shortest circle of links that leads from `from` to `to`, one that `from`
     /// names, and back to `from`; beginning with `from`, and empty if there is none. `to` differs from
     /// `from`.
@@ -206,6 +209,32 @@ public:
                     return wayTo(name, from, reachedFrom);
                 if (reachedFrom.emplace(next, name).second)
                     waiting.push_back(next);
+            }
+        }
+        return {};
+    }
+
+    /// The names around a circle of links that the links from `from` lead into, beginning with the first
+    /// that they reach of it; one name if it links to itself, and empty if there is no circle.
+    QStringList circleReachedFrom(const QString& from) const
+    {
+        // Depth first: a name that the way meets again closes a circle.
+        QStringList way{from};
+        std::vector<int> nextNamed{0};
+        std::set<QString> leadNowhere;
+        while (!way.isEmpty()) {
+            const QStringList named = namedBy(way.back());
+            if (nextNamed.back() == named.size()) {
+                leadNowhere.insert(way.takeLast());
+                nextNamed.pop_back();
+                continue;
+            }
+            const QString next = named[nextNamed.back()++];
+            if (const int met = way.indexOf(next); met >= 0)
+                return way.mid(met);
+            if (leadNowhere.count(next) == 0) {
+                way << next;
+                nextNamed.push_back(0);
             }
         }
         return {};
@@ -239,21 +268,34 @@ QString listed(const QStringList& names)
     return quoted.join(", ") + " and " + last;
 }
 
-/// The element that `node`, a link, names by `key`. Links are read one type after the other, so one that
-/// names itself or a circle of links finds no element, and is told so.
-const CAD::Element& readLink(const JsonNode& node, const char* key, const Project& project,
+QString circleText(const QStringList& circle)
+{
+    if (circle.size() == 1)
+        return QString("'%1' is linked to itself").arg(circle.front());
+    return listed(circle) + " are linked to each other in a circle";
+}
+
+/// The element that `node`, a link, names by `key`, or null for a link that has not been read. Links are
+/// read one type after the other, each after those of the types that it can name, so a link that has not
+/// been read is one that this link cannot name, and the caller says so, whatever the order of the file.
+/// Fails for a link that names itself or leads into a circle of links, and for a name that no element has.
+const CAD::Element* readLink(const JsonNode& node, const char* key, const Project& project,
                              const Links& links)
 {
     const JsonNode link = node.member(key);
     if (const CAD::Element* element = project.find(link.text()))
-        return *element;
+        return element;
 
     const QString name = node.member("name").text();
     if (link.text() == name)
         link.fail(QString("links '%1' to itself").arg(name));
     if (const QStringList circle = links.circle(name, link.text()); !circle.isEmpty())
-        link.fail(listed(circle) + " are linked to each other in a circle");
-    link.fail(QString("there is no element '%1' that it could be linked to").arg(link.text()));
+        link.fail(circleText(circle));
+    if (const QStringList circle = links.circleReachedFrom(link.text()); !circle.isEmpty())
+        link.fail(circleText(circle));
+    if (!links.isLink(link.text()))
+        link.fail(QString("there is no element '%1' that it could be linked to").arg(link.text()));
+    return nullptr;
 }
 
 /// What a comparison's two sides must agree in: for each key, whether it is given and what it says.
@@ -292,16 +334,23 @@ void requireAgreement(const JsonNode& comparison, const CAD::Element& nominal, c
     requireWithin90Degrees(drawn.direction, measured.direction, "direction");
 }
 
+/// A side of a comparison: a measured element in `state`, which no link is.
+const CAD::Element& readSide(const JsonNode& comparison, const char* key, NominalState_t state,
+                             const Project& project, const Links& links)
+{
+    const CAD::Element* side = readLink(comparison, key, project, links);
+    if (!side || side->getNominalState() != state)
+        comparison.member(key).fail(state == NominalState_t::Nominal ? "must name a nominal element"
+                                                                     : "must name an actual element");
+    return *side;
+}
+
 NewElement readComparison(const JsonNode& node, const Project& project, const Links& links)
 {
     node.allowOnly({"name", "type", "nominal", "actual"});
 
-    const CAD::Element& nominal = readLink(node, "nominal", project, links);
-    const CAD::Element& actual = readLink(node, "actual", project, links);
-    if (nominal.getNominalState() != NominalState_t::Nominal)
-        node.member("nominal").fail("must name a nominal element");
-    if (actual.getNominalState() != NominalState_t::Actual)
-        node.member("actual").fail("must name an actual element");
+    const CAD::Element& nominal = readSide(node, "nominal", NominalState_t::Nominal, project, links);
+    const CAD::Element& actual = readSide(node, "actual", NominalState_t::Actual, project, links);
     if (nominal.getZObjectType() != actual.getZObjectType())
         node.fail("its two sides must be of one type");
     requireAgreement(node, nominal, actual);
@@ -317,10 +366,12 @@ NewElement readDimension(const JsonNode& node, const Project& project, const Lin
     const JsonNode size = node.member("size");
     if (size.number() <= 0)
         size.fail("must be positive");
-    auto dimension = std::make_unique<CAD::ComparisonScalarTwoPointCMM>(
-        project.getAllStageIdentifiers(), node.member("name").text(),
-        readLink(node, "element", project, links), size.number());
-    if (dimension->getComparisonScalarValueType() == CAD::ScalarType_t::None)
+    const CAD::Element* measured = readLink(node, "element", project, links);
+    auto dimension =
+        measured ? std::make_unique<CAD::ComparisonScalarTwoPointCMM>(
+                       project.getAllStageIdentifiers(), node.member("name").text(), *measured, size.number())
+                 : nullptr;
+    if (!dimension || dimension->getComparisonScalarValueType() == CAD::ScalarType_t::None)
         node.member("element").fail("must name a circle, sphere, cylinder or pair of parallel planes");
 
     if (node.optionalMember("lower") || node.optionalMember("upper")) {

@@ -119,6 +119,16 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
             {"name": "Pair", "type": "comparison", "nominal": "Ring", "actual": "Dual"},
             {"name": "Dual", "type": "comparison", "nominal": "Twin", "actual": "Ring"}, {"name": "Face")",
          "elements[1].nominal: 'Twin', 'Gap', 'Pair' and 'Dual' are linked to each other in a circle"},
+        // One that leads into a circle of others, or to one that names itself.
+        {R"({"name": "Face")",
+         R"({"name": "Wide", "type": "comparison", "nominal": "Twin", "actual": "Ring"},
+            {"name": "Twin", "type": "comparison", "nominal": "Dual", "actual": "Ring"},
+            {"name": "Dual", "type": "comparison", "nominal": "Twin", "actual": "Ring"}, {"name": "Face")",
+         "elements[1].nominal: 'Twin' and 'Dual' are linked to each other in a circle"},
+        {R"({"name": "Face")",
+         R"({"name": "Wide", "type": "comparison", "nominal": "Lone", "actual": "Ring"},
+            {"name": "Lone", "type": "comparison", "nominal": "Lone", "actual": "Ring"}, {"name": "Face")",
+         "elements[1].nominal: 'Lone' is linked to itself"},
         {R"("element": "Ring")", R"("element": "Face")", "elements[0].element: must name a circle"},
         {R"("lower": -0.5)", R"("lower": 0.6)", "elements[0].lower: must not be above"},
         {R"("normal": [0, 0, 1], )", "", R"(elements[1]: "normal" is missing)"},
@@ -171,6 +181,31 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         write("face.xyz", points);
         expectUnusable({"project.json"}, message);
     }
+}
+
+TEST_F(Program, ALinkIsToldTheSameWhateverTheOrderOfTheElements)
+{
+    const QString named = R"({"name": "Skin", "type": "surface", "points": "face.xyz"},
+        {"name": "Match", "type": "comparison", "nominal": "Mesh", "actual": "Skin"},
+        {"name": "Gauge", "type": "dimension", "element": "Ring", "size": 2})";
+    const std::pair<const char*, const char*> links[] = {
+        {R"({"name": "Odd", "type": "comparison", "nominal": "Match", "actual": "Skin"})",
+         "nominal: must name a nominal element"},
+        {R"({"name": "Odd", "type": "comparison", "nominal": "Mesh", "actual": "Match"})",
+         "actual: must name an actual element"},
+        {R"({"name": "Odd", "type": "comparison", "nominal": "Gauge", "actual": "Skin"})",
+         "nominal: must name a nominal element"},
+        {R"({"name": "Odd", "type": "dimension", "element": "Gauge", "size": 2})",
+         "element: must name a circle, sphere, cylinder or pair of parallel planes"},
+    };
+    for (const auto& [link, message] : links)
+        for (const bool first : {true, false}) {
+            const QString elements = first ? link + QString(", ") + named : named + ", " + link;
+            write("project.json",
+                  QString(PROJECT).replace(R"({"name": "Face")", elements + R"(, {"name": "Face")"));
+            expectUnusable({"project.json"},
+                           QString("elements[%1].%2").arg(first ? 1 : 4).arg(message).toUtf8().constData());
+        }
 }
 
 TEST_F(Program, AFreeProfileNeedsMorePointsThanItsSixMotions)
