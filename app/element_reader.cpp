@@ -5,6 +5,7 @@
 #include "elements/free_forms.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <set>
@@ -137,14 +138,57 @@ std::vector<Metrology::Triangle> readTriangles(const JsonNode& list, const Measu
     return triangles;
 }
 
+/// Whether `triangle` goes from the corner `from` straight to `to`.
+bool runs(const Metrology::Triangle& triangle, std::size_t from, std::size_t to)
+{
+    for (std::size_t corner = 0; corner < 3; ++corner)
+        if (triangle[corner] == from && triangle[(corner + 1) % 3] == to)
+            return true;
+    return false;
+}
+
+/// Two triangles that share an edge face the same side where they run it opposite ways; where they run it
+/// the same way, one of them turns the sign of the deviations near it. Fails at the first triangle that runs
+/// an edge as an earlier one does. Only an edge of two triangles is compared, since sheets that meet at an
+/// edge of three or more have no one winding; a triangle that names a point twice is none.
+void requireOneWinding(const JsonNode& list, const std::vector<Metrology::Triangle>& triangles)
+{
+    const auto isTriangle = [](const Metrology::Triangle& t) {
+        return t[0] != t[1] && t[1] != t[2] && t[2] != t[0];
+    };
+    const auto sideOf = [](const Metrology::Triangle& triangle, std::size_t corner) {
+        return std::minmax(triangle[corner], triangle[(corner + 1) % 3]);
+    };
+
+    std::map<std::pair<std::size_t, std::size_t>, std::vector<std::size_t>> sharing;
+    for (std::size_t index = 0; index < triangles.size(); ++index)
+        for (std::size_t corner = 0; corner < 3 && isTriangle(triangles[index]); ++corner)
+            sharing[sideOf(triangles[index], corner)].push_back(index);
+
+    for (std::size_t later = 0; later < triangles.size(); ++later)
+        for (std::size_t corner = 0; corner < 3 && isTriangle(triangles[later]); ++corner) {
+            const std::vector<std::size_t>& both = sharing[sideOf(triangles[later], corner)];
+            const std::size_t from = triangles[later][corner], to = triangles[later][(corner + 1) % 3];
+            if (both.size() == 2 && both[1] == later && runs(triangles[both[0]], from, to))
+                list.items()[later].fail(QString("runs the edge from point %1 to point %2 the same way as "
+                                                 "triangles[%3]; the two triangles of an edge must run it "
+                                                 "opposite ways")
+                                             .arg(from)
+                                             .arg(to)
+                                             .arg(both[0]));
+        }
+}
+
 NewElement readSurface(const JsonNode& node, const Project& project)
 {
     node.allowOnly(isNominal(node) ? MEASURED_KEYS + QStringList("triangles") : MEASURED_KEYS);
 
     const MeasuredPoints points = readMeasuredPoints(node.member("points"), project);
     std::vector<Metrology::Triangle> triangles;
-    if (isNominal(node))
+    if (isNominal(node)) {
         triangles = readTriangles(node.member("triangles"), points);
+        requireOneWinding(node.member("triangles"), triangles);
+    }
     return std::make_unique<Surface>(project.getAllStageIdentifiers(), node.member("name").text(), points,
                                      std::move(triangles));
 }

@@ -142,6 +142,9 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {"[0, 1, 0]", "[0, 10000000.001, 0]",
          "elements[2].points[1]: each coordinate must lie between -1e7 and 1e7 mm (10 km)"},
         {"[0, 1, 2]", "[0, 1, 5]", "elements[3].triangles[0][2]: must be the index of one of the 5 points"},
+        {"[[0, 1, 2]]", "[[0, 1, 4], [1, 3, 4], [2, 3, 4], [2, 0, 4]]",
+         "elements[3].triangles[2]: runs the edge from point 3 to point 4 the same way as triangles[1]; "
+         "the two triangles of an edge must run it opposite ways"},
         {"0.1}", R"(0.1, "tolerances": 9})", R"(line 9: "tolerances" is given twice)"},
         // A key is the text that it means, however it is spelt.
         {"0.1}", R"(0.1, "tol\u0065rances": 9})", R"(line 9: "tolerances" is given twice)"},
@@ -206,6 +209,29 @@ TEST_F(Program, ALinkIsToldTheSameWhateverTheOrderOfTheElements)
             expectUnusable({"project.json"},
                            QString("elements[%1].%2").arg(first ? 1 : 4).arg(message).toUtf8().constData());
         }
+}
+
+TEST_F(Program, ASurfaceMayBeWoundEitherWayButOnlyAsAWhole)
+{
+    const QString fan = "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4]]";
+    const QString profiled =
+        QString(PROJECT)
+            .replace(R"({"name": "Face")", R"({"name": "Skin", "type": "surface", "points": [[1, 1, 0.1],
+                [5, 1, 0], [9, 1, 0.3], [1, 5, 0], [5, 5, 0.4], [9, 5, 0.1], [1, 9, 0.2], [5, 9, 0], [9, 9, 0.1]]},
+                {"name": "Match", "type": "comparison", "nominal": "Mesh", "actual": "Skin"}, {"name": "Face")")
+            .replace(R"("commands": [)", R"("commands": [
+    {"command": "gdat.create_surface_profile", "arguments": {"name": "Skin profile", "gdat_element": "Match"}},
+    {"command": "gdat.create_change_rate_draft",
+     "arguments": {"gdat_tolerance_draft": "Skin profile", "range_size_draft": 10}},)");
+
+    write("project.json", QString(profiled).replace("[[0, 1, 2]]", fan));
+    const Outcome outward = run({"project.json"});
+    EXPECT_THAT(outward.out, HasSubstr("Skin profile  one    GDAT_CHANGE_RATE_10"));
+    write("project.json",
+          QString(profiled).replace("[[0, 1, 2]]", "[[0, 4, 1], [1, 4, 3], [3, 4, 2], [2, 4, 0]]"));
+    const Outcome inward = run({"project.json"});
+    EXPECT_EQ(std::tie(inward.status, inward.out, inward.err),
+              std::tie(outward.status, outward.out, outward.err));
 }
 
 TEST_F(Program, AFreeProfileNeedsMorePointsThanItsSixMotions)
