@@ -119,14 +119,15 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
             {"name": "Pair", "type": "comparison", "nominal": "Ring", "actual": "Dual"},
             {"name": "Dual", "type": "comparison", "nominal": "Twin", "actual": "Ring"}, {"name": "Face")",
          "elements[1].nominal: 'Twin', 'Gap', 'Pair' and 'Dual' are linked to each other in a circle"},
-        // One that leads into a circle of others, or to one that names itself.
+        // One that leads into a circle of others, or on to one that names itself.
         {R"({"name": "Face")",
          R"({"name": "Wide", "type": "comparison", "nominal": "Twin", "actual": "Ring"},
             {"name": "Twin", "type": "comparison", "nominal": "Dual", "actual": "Ring"},
             {"name": "Dual", "type": "comparison", "nominal": "Twin", "actual": "Ring"}, {"name": "Face")",
          "elements[1].nominal: 'Twin' and 'Dual' are linked to each other in a circle"},
         {R"({"name": "Face")",
-         R"({"name": "Wide", "type": "comparison", "nominal": "Lone", "actual": "Ring"},
+         R"({"name": "Wide", "type": "comparison", "nominal": "Gap", "actual": "Ring"},
+            {"name": "Gap", "type": "dimension", "element": "Lone", "size": 1},
             {"name": "Lone", "type": "comparison", "nominal": "Lone", "actual": "Ring"}, {"name": "Face")",
          "elements[1].nominal: 'Lone' is linked to itself"},
         {R"("element": "Ring")", R"("element": "Face")", "elements[0].element: must name a circle"},
