@@ -153,21 +153,21 @@ bool runs(const Metrology::Triangle& triangle, std::size_t from, std::size_t to)
 /// edge of three or more have no one winding; a triangle that names a point twice is none.
 void requireOneWinding(const JsonNode& list, const std::vector<Metrology::Triangle>& triangles)
 {
-    const auto isTriangle = [](const Metrology::Triangle& t) {
-        return t[0] != t[1] && t[1] != t[2] && t[2] != t[0];
+    const auto isTriangle = [](const Metrology::Triangle& triangle) {
+        return triangle[0] != triangle[1] && triangle[1] != triangle[2] && triangle[2] != triangle[0];
     };
-    const auto sideOf = [](const Metrology::Triangle& triangle, std::size_t corner) {
+    const auto edgeOf = [](const Metrology::Triangle& triangle, std::size_t corner) {
         return std::minmax(triangle[corner], triangle[(corner + 1) % 3]);
     };
 
     std::map<std::pair<std::size_t, std::size_t>, std::vector<std::size_t>> sharing;
     for (std::size_t index = 0; index < triangles.size(); ++index)
         for (std::size_t corner = 0; corner < 3 && isTriangle(triangles[index]); ++corner)
-            sharing[sideOf(triangles[index], corner)].push_back(index);
+            sharing[edgeOf(triangles[index], corner)].push_back(index);
 
     for (std::size_t later = 0; later < triangles.size(); ++later)
         for (std::size_t corner = 0; corner < 3 && isTriangle(triangles[later]); ++corner) {
-            const std::vector<std::size_t>& both = sharing[sideOf(triangles[later], corner)];
+            const std::vector<std::size_t>& both = sharing[edgeOf(triangles[later], corner)];
             const std::size_t from = triangles[later][corner], to = triangles[later][(corner + 1) % 3];
             if (both.size() == 2 && both[1] == later && runs(triangles[both[0]], from, to))
                 list.items()[later].fail(QString("runs the edge from point %1 to point %2 the same way as "
