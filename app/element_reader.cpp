@@ -5,8 +5,10 @@
 #include "elements/free_forms.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 #include <deque>
+#include <set>
 
 namespace Zel::App {
 namespace {
@@ -137,14 +139,57 @@ std::vector<Metrology::Triangle> readTriangles(const JsonNode& list, const Measu
     return triangles;
 }
 
+/// Whether `triangle` goes from the corner `from` straight to `to`.
+bool runs(const Metrology::Triangle& triangle, std::size_t from, std::size_t to)
+{
+    for (std::size_t corner = 0; corner < 3; ++corner)
+        if (triangle[corner] == from && triangle[(corner + 1) % 3] == to)
+            return true;
+    return false;
+}
+
+/// Two triangles that share an edge face the same side where they run it opposite ways; where they run it
+/// the same way, one of them turns the sign of the deviations near it. Fails at the first triangle that runs
+/// an edge as an earlier one does. Only an edge of two triangles is compared, since sheets that meet at an
+/// edge of three or more have no one winding; a triangle that names a point twice is none.
+void requireOneWinding(const JsonNode& list, const std::vector<Metrology::Triangle>& triangles)
+{
+    const auto isTriangle = [](const Metrology::Triangle& triangle) {
+        return triangle[0] != triangle[1] && triangle[1] != triangle[2] && triangle[2] != triangle[0];
+    };
+    const auto edgeOf = [](const Metrology::Triangle& triangle, std::size_t corner) {
+        return std::minmax(triangle[corner], triangle[(corner + 1) % 3]);
+    };
+
+    std::map<std::pair<std::size_t, std::size_t>, std::vector<std::size_t>> sharing;
+    for (std::size_t index = 0; index < triangles.size(); ++index)
+        for (std::size_t corner = 0; corner < 3 && isTriangle(triangles[index]); ++corner)
+            sharing[edgeOf(triangles[index], corner)].push_back(index);
+
+    for (std::size_t later = 0; later < triangles.size(); ++later)
+        for (std::size_t corner = 0; corner < 3 && isTriangle(triangles[later]); ++corner) {
+            const std::vector<std::size_t>& both = sharing[edgeOf(triangles[later], corner)];
+            const std::size_t from = triangles[later][corner], to = triangles[later][(corner + 1) % 3];
+            if (both.size() == 2 && both[1] == later && runs(triangles[both[0]], from, to))
+                list.items()[later].fail(QString("runs the edge from point %1 to point %2 the same way as "
+                                                 "triangles[%3]; the two triangles of an edge must run it "
+                                                 "opposite ways")
+                                             .arg(from)
+                                             .arg(to)
+                                             .arg(both[0]));
+        }
+}
+
 NewElement readSurface(const JsonNode& node, const Project& project)
 {
     node.allowOnly(isNominal(node) ? MEASURED_KEYS + QStringList("triangles") : MEASURED_KEYS);
 
     const MeasuredPoints points = readMeasuredPoints(node.member("points"), project);
     std::vector<Metrology::Triangle> triangles;
-    if (isNominal(node))
+    if (isNominal(node)) {
         triangles = readTriangles(node.member("triangles"), points);
+        requireOneWinding(node.member("triangles"), triangles);
+    }
     return std::make_unique<Surface>(project.getAllStageIdentifiers(), node.member("name").text(), points,
                                      std::move(triangles));
 }
@@ -194,6 +239,8 @@ public:
         }
     }
 
+    bool isLink(const QString& name) const { return _named.count(name) > 0; }
+
     /// The names around the shortest circle of links that leads from `from` to `to`, one that `from`
     /// names, and back to `from`; beginning with `from`, and empty if there is none. `to` differs from
     /// `from`.
@@ -207,6 +254,32 @@ public:
                     return wayTo(name, from, reachedFrom);
                 if (reachedFrom.emplace(next, name).second)
                     waiting.push_back(next);
+            }
+        }
+        return {};
+    }
+
+    /// The names around a circle of links that the links from `from` lead into, beginning with the first
+    /// that they reach of it; one name if it links to itself, and empty if there is no circle.
+    QStringList circleReachedFrom(const QString& from) const
+    {
+        // Depth first: a name that the way meets again closes a circle.
+        QStringList way{from};
+        std::vector<int> nextNamed{0};
+        std::set<QString> leadNowhere;
+        while (!way.isEmpty()) {
+            const QStringList named = namedBy(way.back());
+            if (nextNamed.back() == named.size()) {
+                leadNowhere.insert(way.takeLast());
+                nextNamed.pop_back();
+                continue;
+            }
+            const QString next = named[nextNamed.back()++];
+            if (const int met = way.indexOf(next); met >= 0)
+                return way.mid(met);
+            if (leadNowhere.count(next) == 0) {
+                way << next;
+                nextNamed.push_back(0);
             }
         }
         return {};
@@ -240,21 +313,34 @@ QString listed(const QStringList& names)
     return quoted.join(", ") + " and " + last;
 }
 
-/// The element that `node`, a link, names by `key`. Links are read one type after the other, so one that
-/// names itself or a circle of links finds no element, and is told so.
-const CAD::Element& readLink(const JsonNode& node, const char* key, const Project& project,
+QString circleText(const QStringList& circle)
+{
+    if (circle.size() == 1)
+        return QString("'%1' is linked to itself").arg(circle.front());
+    return listed(circle) + " are linked to each other in a circle";
+}
+
+/// The element that `node`, a link, names by `key`, or null for a link that has not been read. Links are
+/// read one type after the other, each after those of the types that it can name, so a link that has not
+/// been read is one that this link cannot name, and the caller says so, whatever the order of the file.
+/// Fails for a link that names itself or leads into a circle of links, and for a name that no element has.
+const CAD::Element* readLink(const JsonNode& node, const char* key, const Project& project,
                              const Links& links)
 {
     const JsonNode link = node.member(key);
     if (const CAD::Element* element = project.find(link.text()))
-        return *element;
+        return element;
 
     const QString name = node.member("name").text();
     if (link.text() == name)
         link.fail(QString("links '%1' to itself").arg(name));
     if (const QStringList circle = links.circle(name, link.text()); !circle.isEmpty())
-        link.fail(listed(circle) + " are linked to each other in a circle");
-    link.fail(QString("there is no element '%1' that it could be linked to").arg(link.text()));
+        link.fail(circleText(circle));
+    if (const QStringList circle = links.circleReachedFrom(link.text()); !circle.isEmpty())
+        link.fail(circleText(circle));
+    if (!links.isLink(link.text()))
+        link.fail(QString("there is no element '%1' that it could be linked to").arg(link.text()));
+    return nullptr;
 }
 
 /// What a comparison's two sides must agree in: for each key, whether it is given and what it says.
@@ -293,16 +379,23 @@ void requireAgreement(const JsonNode& comparison, const CAD::Element& nominal, c
     requireWithin90Degrees(drawn.direction, measured.direction, "direction");
 }
 
+/// A side of a comparison: a measured element in `state`, which no link is.
+const CAD::Element& readSide(const JsonNode& comparison, const char* key, NominalState_t state,
+                             const Project& project, const Links& links)
+{
+    const CAD::Element* side = readLink(comparison, key, project, links);
+    if (!side || side->getNominalState() != state)
+        comparison.member(key).fail(state == NominalState_t::Nominal ? "must name a nominal element"
+                                                                     : "must name an actual element");
+    return *side;
+}
+
 NewElement readComparison(const JsonNode& node, const Project& project, const Links& links)
 {
     node.allowOnly({"name", "type", "nominal", "actual"});
 
-    const CAD::Element& nominal = readLink(node, "nominal", project, links);
-    const CAD::Element& actual = readLink(node, "actual", project, links);
-    if (nominal.getNominalState() != NominalState_t::Nominal)
-        node.member("nominal").fail("must name a nominal element");
-    if (actual.getNominalState() != NominalState_t::Actual)
-        node.member("actual").fail("must name an actual element");
+    const CAD::Element& nominal = readSide(node, "nominal", NominalState_t::Nominal, project, links);
+    const CAD::Element& actual = readSide(node, "actual", NominalState_t::Actual, project, links);
     if (nominal.getZObjectType() != actual.getZObjectType())
         node.fail("its two sides must be of one type");
     requireAgreement(node, nominal, actual);
@@ -318,10 +411,12 @@ NewElement readDimension(const JsonNode& node, const Project& project, const Lin
     const JsonNode size = node.member("size");
     if (size.number() <= 0)
         size.fail("must be positive");
-    auto dimension = std::make_unique<CAD::ComparisonScalarTwoPointCMM>(
-        project.getAllStageIdentifiers(), node.member("name").text(),
-        readLink(node, "element", project, links), size.number());
-    if (dimension->getComparisonScalarValueType() == CAD::ScalarType_t::None)
+    const CAD::Element* measured = readLink(node, "element", project, links);
+    auto dimension =
+        measured ? std::make_unique<CAD::ComparisonScalarTwoPointCMM>(
+                       project.getAllStageIdentifiers(), node.member("name").text(), *measured, size.number())
+                 : nullptr;
+    if (!dimension || dimension->getComparisonScalarValueType() == CAD::ScalarType_t::None)
         node.member("element").fail("must name a circle, sphere, cylinder or pair of parallel planes");
 
     if (node.optionalMember("lower") || node.optionalMember("upper")) {

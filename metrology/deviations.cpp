@@ -31,12 +31,30 @@ double rangeAround(const Eigen::AlignedBox3d& box, double radius, const Tree& tr
     return highest - lowest;
 }
 
+/// Whether any sample has another within `radius`, by the distance that `rangeAround` takes.
+bool anyHasNeighbour(const std::vector<Sample>& samples, double radius, const Tree& tree)
+{
+    // The nearest two to a sample are itself, or one that lies where it does, and the nearest other.
+    std::vector<Sample> nearest;
+    for (const Sample& sample : samples) {
+        nearest.clear();
+        tree.query(boost::geometry::index::nearest(sample.first, 2), std::back_inserter(nearest));
+        if (nearest.size() == 2 &&
+            std::max((nearest[0].first - sample.first).squaredNorm(),
+                     (nearest[1].first - sample.first).squaredNorm()) <= radius * radius)
+            return true;
+    }
+    return false;
+}
+
 /// The largest range around any sample. Samples that follow each other in the tree lie close together, so
 /// one query can show that a whole run of them beats no range found so far. Runs grow while that succeeds.
 double largestRange(std::vector<Sample> samples, double radius)
 {
     const Tree tree(samples);
     std::copy(tree.begin(), tree.end(), samples.begin());
+    require(anyHasNeighbour(samples, radius, tree), Error::Reason::Degenerate,
+            "No point has another within the radius.");
 
     double largest = 0;
     for (std::size_t first = 0, count = 1; first < samples.size();) {

@@ -12,7 +12,8 @@ struct Deviations
 };
 
 /// The largest, over all points, of (highest − lowest deviation within `radius` of it) / (2 `radius`).
-/// A radius that is not positive is `Undefined`. The time grows at worst with points × neighbours.
+/// A radius that is not positive is `Undefined`. Where no point has another within `radius`, nothing is
+/// compared, and that is `Degenerate`. The time grows at worst with points × neighbours.
 double changeRate(const Points& points, const std::vector<double>& deviations, double radius);
 
 } // namespace Metrology

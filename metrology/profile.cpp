@@ -47,6 +47,8 @@ bool liesOn(const Mesh& mesh, const Points& points, const Motion& pose)
 Deviations profile(const Points& points, const Mesh& mesh, const Freedom& freedom, bool turnsInPlace,
                    Motion start)
 {
+    // With a point for each motion or fewer, the motions could lay the points on any nominal.
+    requireUsable(points, freedom.count() + 1);
     if (freedom.count() > 0 && (turnsInPlace || !liesOn(mesh, points, start)))
         start = searchStart(points, mesh, mesh.centre(), freedom, start);
     std::vector<Placement> optima = optimaNearby(points, mesh, Aim::Reach, freedom, start);

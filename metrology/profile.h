@@ -9,6 +9,8 @@ namespace Metrology {
 // Each gives twice the largest distance of the actual points from the nominal geometry, once the
 // actual frame is laid on the nominal one, at its least over the motions that they leave free. Without
 // frames, or with empty ones, the points move freely. Frames that differ in structure are `Undefined`.
+// There must be more points than free motions, else they are too few, `Degenerate`: six move a surface
+// freely, and three a section in its plane.
 
 /// The deviations are positive outside the mesh.
 Deviations surfaceProfile(const Points& actual, const Mesh& nominal,

@@ -131,6 +131,17 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
             {"name": "Pair", "type": "comparison", "nominal": "Ring", "actual": "Dual"},
             {"name": "Dual", "type": "comparison", "nominal": "Twin", "actual": "Ring"}, {"name": "Face")",
          "elements[1].nominal: 'Twin', 'Gap', 'Pair' and 'Dual' are linked to each other in a circle"},
+        // One that leads into a circle of others, or on to one that names itself.
+        {R"({"name": "Face")",
+         R"({"name": "Wide", "type": "comparison", "nominal": "Twin", "actual": "Ring"},
+            {"name": "Twin", "type": "comparison", "nominal": "Dual", "actual": "Ring"},
+            {"name": "Dual", "type": "comparison", "nominal": "Twin", "actual": "Ring"}, {"name": "Face")",
+         "elements[1].nominal: 'Twin' and 'Dual' are linked to each other in a circle"},
+        {R"({"name": "Face")",
+         R"({"name": "Wide", "type": "comparison", "nominal": "Gap", "actual": "Ring"},
+            {"name": "Gap", "type": "dimension", "element": "Lone", "size": 1},
+            {"name": "Lone", "type": "comparison", "nominal": "Lone", "actual": "Ring"}, {"name": "Face")",
+         "elements[1].nominal: 'Lone' is linked to itself"},
         {R"("element": "Ring")", R"("element": "Face")", "elements[0].element: must name a circle"},
         {R"("lower": -0.5)", R"("lower": 0.6)", "elements[0].lower: must not be above"},
         {R"("normal": [0, 0, 1], )", "", R"(elements[1]: "normal" is missing)"},
@@ -144,6 +155,9 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {"[0, 1, 0]", "[0, 10000000.001, 0]",
          "elements[2].points[1]: each coordinate must lie between -1e7 and 1e7 mm (10 km)"},
         {"[0, 1, 2]", "[0, 1, 5]", "elements[3].triangles[0][2]: must be the index of one of the 5 points"},
+        {"[[0, 1, 2]]", "[[0, 1, 4], [1, 3, 4], [2, 3, 4], [2, 0, 4]]",
+         "elements[3].triangles[2]: runs the edge from point 3 to point 4 the same way as triangles[1]; "
+         "the two triangles of an edge must run it opposite ways"},
         {"0.1}", R"(0.1, "tolerances": 9})", R"(line 9: "tolerances" is given twice)"},
         // A key is the text that it means, however it is spelt.
         {"0.1}", R"(0.1, "tol\u0065rances": 9})", R"(line 9: "tolerances" is given twice)"},
@@ -214,6 +228,81 @@ TEST_F(Program, NoNameOrStageHoldsAControlCharacter)
         EXPECT_THAT(outcome.out, testing::AllOf(HasSubstr(("tw" + character.text() + "o").toStdString()),
                                                 HasSubstr(fluent.toStdString())));
     }
+}
+
+TEST_F(Program, ALinkIsToldTheSameWhateverTheOrderOfTheElements)
+{
+    const QString named = R"({"name": "Skin", "type": "surface", "points": "face.xyz"},
+        {"name": "Match", "type": "comparison", "nominal": "Mesh", "actual": "Skin"},
+        {"name": "Gauge", "type": "dimension", "element": "Ring", "size": 2})";
+    const std::pair<const char*, const char*> links[] = {
+        {R"({"name": "Odd", "type": "comparison", "nominal": "Match", "actual": "Skin"})",
+         "nominal: must name a nominal element"},
+        {R"({"name": "Odd", "type": "comparison", "nominal": "Mesh", "actual": "Match"})",
+         "actual: must name an actual element"},
+        {R"({"name": "Odd", "type": "comparison", "nominal": "Gauge", "actual": "Skin"})",
+         "nominal: must name a nominal element"},
+        {R"({"name": "Odd", "type": "dimension", "element": "Gauge", "size": 2})",
+         "element: must name a circle, sphere, cylinder or pair of parallel planes"},
+    };
+    for (const auto& [link, message] : links)
+        for (const bool first : {true, false}) {
+            const QString elements = first ? link + QString(", ") + named : named + ", " + link;
+            write("project.json",
+                  QString(PROJECT).replace(R"({"name": "Face")", elements + R"(, {"name": "Face")"));
+            expectUnusable({"project.json"},
+                           QString("elements[%1].%2").arg(first ? 1 : 4).arg(message).toUtf8().constData());
+        }
+}
+
+TEST_F(Program, ASurfaceMayBeWoundEitherWayButOnlyAsAWhole)
+{
+    const QString fan = "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4]]";
+    const QString profiled =
+        QString(PROJECT)
+            .replace(R"({"name": "Face")", R"({"name": "Skin", "type": "surface", "points": [[1, 1, 0.1],
+                [5, 1, 0], [9, 1, 0.3], [1, 5, 0], [5, 5, 0.4], [9, 5, 0.1], [1, 9, 0.2], [5, 9, 0], [9, 9, 0.1]]},
+                {"name": "Match", "type": "comparison", "nominal": "Mesh", "actual": "Skin"}, {"name": "Face")")
+            .replace(R"("commands": [)", R"("commands": [
+    {"command": "gdat.create_surface_profile", "arguments": {"name": "Skin profile", "gdat_element": "Match"}},
+    {"command": "gdat.create_change_rate_draft",
+     "arguments": {"gdat_tolerance_draft": "Skin profile", "range_size_draft": 10}},)");
+
+    write("project.json", QString(profiled).replace("[[0, 1, 2]]", fan));
+    const Outcome outward = run({"project.json"});
+    EXPECT_THAT(outward.out, HasSubstr("Skin profile  one    GDAT_CHANGE_RATE_10"));
+    write("project.json",
+          QString(profiled).replace("[[0, 1, 2]]", "[[0, 4, 1], [1, 4, 3], [3, 4, 2], [2, 4, 0]]"));
+    const Outcome inward = run({"project.json"});
+    EXPECT_EQ(std::tie(inward.status, inward.out, inward.err),
+              std::tie(outward.status, outward.out, outward.err));
+
+    // Sheets that meet at an edge of three triangles have no one winding.
+    write("project.json", QString(profiled).replace("[[0, 1, 2]]", fan.chopped(1) + ", [0, 4, 3]]"));
+    EXPECT_EQ(run({"project.json"}).err, "");
+}
+
+TEST_F(Program, AFreeProfileNeedsMorePointsThanItsSixMotions)
+{
+    write("project.json",
+          QString(PROJECT)
+              .replace(R"({"name": "Face")", R"({"name": "Dent", "type": "surface", "points": {
+            "one": [[1, 1, 0.1], [2, 1, 0], [3, 1, 0.1], [1, 2, 0], [2, 2, 0.1], [3, 2, 0]],
+            "two": [[1, 1, 0.1], [2, 1, 0], [3, 1, 0.1], [1, 2, 0], [2, 2, 0.1], [3, 2, 0], [2, 3, 0.2]]}},
+            {"name": "Dent compared", "type": "comparison", "nominal": "Mesh", "actual": "Dent"}, {"name": "Face")")
+              .replace(R"("commands": [)", R"("commands": [
+    {"command": "gdat.create_surface_profile", "arguments": {"name": "Dent profile", "gdat_element": "Dent compared"}},)"));
+    const QJsonDocument json = QJsonDocument::fromJson(run({"--json", "project.json"}).out.c_str());
+    QStringList profiled;
+    for (const QJsonValue row : json["results"].toArray())
+        if (row["element"] == "Dent profile")
+            profiled << row["stage"].toString();
+    EXPECT_EQ(profiled, QStringList("two"));
+    EXPECT_EQ(json["errors"][0].toObject(),
+              (QJsonObject{{"command", 1},
+                           {"stage", "one"},
+                           {"code", "MCADGps-0009"},
+                           {"text", "The fitting element is not clearly defined."}}));
 }
 
 TEST_F(Program, APointFileMayBeginWithAByteOrderMarkAndEachCoordinateReachTenKilometres)

@@ -263,7 +263,7 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
         {"position",
          with(borePosition,
               {{"material_requirement", "mmr"}, {"use_rpr", false}, {"dimension_element", "Bore size"}})},
-        {"change_rate_draft", {{"gdat_tolerance_draft", "Flatness 1"}, {"range_size_draft", 0.5}}},
+        {"change_rate_draft", {{"gdat_tolerance_draft", "Flatness 1"}, {"range_size_draft", 60}}},
         {"position",
          with(borePosition, {{"gdat_element", "Bore compared"}, {"use_nominal_for_datum_system", false}})},
     };

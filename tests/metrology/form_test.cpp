@@ -67,10 +67,24 @@ TEST(ChangeRate, IsTheLargestRangeAroundAnyPointOverTheDiameter)
     std::vector<double> deviations(points.size());
     deviations[0] = 0.03;   // At (0, 0).
     deviations[12] = -0.02; // At (20, 20): 14.1 from the point between the two.
-    EXPECT_EQ(changeRate(points, deviations, 5), 0);
     EXPECT_NEAR(changeRate(points, deviations, 14), 0.03 / 28, 1e-12);
     EXPECT_NEAR(changeRate(points, deviations, 15), 0.05 / 30, 1e-12);
     EXPECT_REFUSED(changeRate(points, deviations, 0), Undefined);
+}
+
+TEST(ChangeRate, NeedsAPointWithAnotherWithinTheRadius)
+{
+    const Points points = grid(ORIGIN, 40 * X, 40 * Y); // exactly 10 apart
+    std::vector<double> deviations(points.size());
+    deviations[0] = 0.03;
+    EXPECT_NEAR(changeRate(points, deviations, 10), 0.03 / 20, 1e-15);
+    EXPECT_REFUSED(changeRate(points, deviations, 9.999), Degenerate);
+    EXPECT_EQ(changeRate(points, std::vector<double>(points.size()), 10), 0);
+
+    // One point is enough that has another, even where it lies on it.
+    EXPECT_NEAR(changeRate({ORIGIN, 100 * X, 100 * X}, {0.5, 0, 0.01}, 1e-6), 0.01 / 2e-6, 1e-6);
+    EXPECT_REFUSED(changeRate({ORIGIN, 100 * X}, {0.5, 0}, 50), Degenerate);
+    EXPECT_REFUSED(changeRate({ORIGIN}, {0.5}, 1e6), Degenerate);
 }
 
 TEST(ChangeRate, SkipsNoPointThatMatters)

@@ -109,4 +109,45 @@ TEST(LineProfile, MovesAndMeasuresWithinTheSectionPlane)
     EXPECT_REFUSED(lineProfile(moved(PLACE * shift(Z), drawn), polyline, normal), PlanesDiffer);
 }
 
+TEST(Profile, NeedsMorePointsThanTheMotionsThatItsFitMayUse)
+{
+    const Points skinPoints = moved(PLACE * shift({-0.05, -0.03, 0}), skin());
+    const Points polyline = moved(PLACE, {50 * Y, ORIGIN, 50 * X});
+    const Points edgePoints =
+        moved(PLACE * shift({0, -0.03, 0.1}),
+              {{0.01, 40, 0}, {0.01, 10, 0}, {10, 0.01, 0}, {40, 0.01, 0}, {-0.01, 40, 0}, {-0.01, 10, 0}});
+    const auto first = [](const Points& points, std::size_t count) {
+        return Points(points.begin(), points.begin() + count);
+    };
+
+    using Profile =
+        std::function<Deviations(std::size_t, const std::vector<Feature>&, const std::vector<Vector>&)>;
+    const Profile ofSurface = [&](std::size_t count, const std::vector<Feature>& datums,
+                                  const std::vector<Vector>& drawn) {
+        return surfaceProfile(first(skinPoints, count), corner(), frameOf(datums), drawnFrame(drawn));
+    };
+    const Profile ofSection = [&](std::size_t count, const std::vector<Feature>& datums,
+                                  const std::vector<Vector>&) {
+        const DatumFrame frame = frameOf(datums);
+        return lineProfile(first(edgePoints, count), polyline, PLACE.linear() * Z, frame, frame);
+    };
+
+    // The datums, the drawn normals of a surface's, and the motions that they leave free.
+    const std::tuple<Profile, std::vector<Feature>, std::vector<Vector>, std::size_t> cases[] = {
+        {ofSurface, {}, {}, 6},
+        {ofSurface, {faceA()}, {Z}, 3},
+        {ofSurface, {faceA(), faceB()}, {Z, Y}, 1},
+        {ofSurface, {faceA(), faceB(), faceC()}, {Z, Y, X}, 0},
+        {ofSection, {}, {}, 3},
+        {ofSection, {faceA()}, {}, 3}, // A fixes only what the section's plane does
+        {ofSection, {faceB()}, {}, 1}, // the section may only slide along x
+        {ofSection, {faceA(), faceB(), faceC()}, {}, 0},
+    };
+    for (const auto& [profile, datums, drawn, motions] : cases)
+        for (std::size_t count = 1; count <= motions + 1; ++count)
+            EXPECT_EQ(refusalOf([&] { return profile(count, datums, drawn); }),
+                      count > motions ? std::nullopt : std::optional(Reason::Degenerate))
+                << datums.size() << " datums, " << count << " points";
+}
+
 } // namespace Metrology::Workpieces

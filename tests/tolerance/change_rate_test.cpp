@@ -107,6 +107,9 @@ TEST_F(ChangeRate, WritesNothingWhereThereIsNoRate)
     execute("roundness", {{"name", "Roundness"}, {"gdat_element", "Rim"}});
     EXPECT_THAT(entries(rateOf("Roundness", 5).errors), ElementsAre("1 0013", "2 0013"));
     EXPECT_THAT(entries(rateOf("Profile", 0).errors), ElementsAre("1 0013", "2 0013"));
+    // Where no point has another within the range, nothing was compared.
+    for (const double size : {9.9, 1e-6})
+        EXPECT_THAT(entries(rateOf("Profile", size).errors), ElementsAre("1 0013", "2 0013")) << size;
     EXPECT_THAT(entries(rateOf("Bore", 5).errors), ElementsAre("- 0002"));
     EXPECT_THAT(entries(rateOf("Profile", {}).errors),
                 ElementsAre("- argument command argument 'range_size_draft' is missing"));
