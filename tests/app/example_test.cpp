@@ -78,6 +78,46 @@ TEST_F(Example, GivesItsValuesAndFindsTheMisplacedBore)
     EXPECT_THAT(App::errorsOf(*project), IsEmpty());
 }
 
+TEST_F(Example, TheRampsTrueAngleIsItsAngleToALoneDatumAndATurnAboutAnotherDirectionInAFrameOfMore)
+{
+    using Metrology::PI;
+    project->execute("gdat.create_datum_system",
+                     {{"name", "Bore|B"}, {"inclusion", false}, {"datum_1", "Bore"}, {"datum_2", "B"}});
+    // The ramp's normal lies 30° from z towards +x: 30° to A, 60° to the bore's axis. With more directions
+    // than one it is z turned about the frame's +y or -y.
+    const struct
+    {
+        const char* frame;
+        double passes;
+        double fails;
+        double first, second; ///< what `passes` gives
+    } angles[] = {
+        {"A", PI / 6, PI / 3, 0.0111, 0.0101},
+        {"Bore", PI / 3, PI / 6, 0.0141, 0.0122},
+        {"A|B|C", PI / 6, -PI / 6, 0.0116, 0.0102},
+        {"Bore|B", -PI / 6, PI / 3, 0.0144, 0.0206},
+    };
+    for (const auto& [frame, passes, fails, first, second] : angles) {
+        SCOPED_TRACE(frame);
+        for (const double angle : {passes, fails}) {
+            const Step& step = project->execute("gdat.create_angularity", {{"gdat_element", "Ramp"},
+                                                                           {"zone_type", "planar"},
+                                                                           {"datum_system", frame},
+                                                                           {"datum_direction", 1},
+                                                                           {"true_angle", angle},
+                                                                           {"tolerances", 0.05}});
+            ASSERT_THAT(step.errors, IsEmpty());
+            const Reading one = readingOf(*step.element, FIRST).value();
+            const Reading two = readingOf(*step.element, SECOND).value();
+            if (angle == passes) {
+                EXPECT_NEAR(one.value, first, 5e-5);
+                EXPECT_NEAR(two.value, second, 5e-5);
+            } else
+                EXPECT_EQ(one.verdict() + ' ' + two.verdict(), "fail fail");
+        }
+    }
+}
+
 TEST_F(Example, EditingAnyResultAndPressingOkChangesNothing)
 {
     const QString report = App::jsonReport(*project);
