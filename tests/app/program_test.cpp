@@ -277,8 +277,8 @@ TEST_F(Program, ASurfaceMayBeWoundEitherWayButOnlyAsAWhole)
     EXPECT_EQ(std::tie(inward.status, inward.out, inward.err),
               std::tie(outward.status, outward.out, outward.err));
 
-    // Sheets that meet at an edge of three triangles have no one winding.
-    write("project.json", QString(profiled).replace("[[0, 1, 2]]", fan.chopped(1) + ", [0, 4, 3]]"));
+    // Sheets that meet at an edge of three triangles have no one winding: two of them run it alike.
+    write("project.json", QString(profiled).replace("[[0, 1, 2]]", fan.chopped(1) + ", [4, 0, 3]]"));
     EXPECT_EQ(run({"project.json"}).err, "");
 }
 
