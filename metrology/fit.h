@@ -8,8 +8,9 @@
 namespace Metrology {
 
 /// How far a hint that gives a fitted direction its sense may lie from the line of that direction, in
-/// radians. Further off, it says next to nothing of the sense, and a typo or a wrong axis is the likely
-/// cause. A rough hint serves: the nearest of the six axes lies at most 54.7° off.
+/// radians; and so how far a datum may lie from the sense of its nominal side. Further off, it says next
+/// to nothing of the sense, and a typo or a wrong axis is the likely cause. A rough hint serves: the
+/// nearest of the six axes lies at most 54.7° off.
 constexpr double MOST_HINT_ANGLE = 75 * PI / 180;
 
 /// Points in any order, and what is known of the element that they were taken from.

@@ -1,6 +1,9 @@
 // Building a datum system's frames, datum by datum.
 
 #include "gps/datum_frames.h"
+#include "metrology/fit.h"
+
+#include <cmath>
 
 namespace Zel::CAD {
 
@@ -54,8 +57,8 @@ bool haveSensesAlike(const Metrology::Feature& first, const Metrology::Feature& 
 
 /// Adds the datum to its side of the stage's frames. Gives None; RedundantDatum if it stops no motion,
 /// or if it is a pair of one element given twice, as a datum given twice is; or InvalidDatum if its sense
-/// lies more than 90° from that of its nominal side, as the nominal frame holds it. Throws what `attempt`
-/// catches.
+/// lies more than `Metrology::MOST_HINT_ANGLE` from that of its nominal side, as the nominal frame holds
+/// it. Throws what `attempt` catches.
 DatumSystemError_t addDatum(DatumFrames::Sides& sides, const DatumRequest& request,
                             const StageIdentifier& stage)
 {
@@ -73,13 +76,15 @@ DatumSystemError_t addDatum(DatumFrames::Sides& sides, const DatumRequest& reque
     }
 
     // Frames that face apart would be laid on each other turned over: an axis that was given no sense
-    // takes that of its nominal side, and a datum given more than 90° from it is refused.
+    // takes that of its nominal side, and a datum that faces away from it is refused. So is one that lies
+    // nearly across it, since which of its senses is nearer is then the noise's to decide.
     if (request.state == NominalState_t::Comparison && sides.nominal &&
         request.index < sides.nominal->datumCount()) {
         const Metrology::Feature& drawn = sides.nominal->datums()[request.index];
         if (request.source.lacksSense)
             datum.feature.direction = Metrology::inSenseOf(drawn.direction, datum.feature.direction);
-        else if (haveSensesAlike(drawn, datum.feature) && drawn.direction.dot(datum.feature.direction) < 0)
+        if (haveSensesAlike(drawn, datum.feature) &&
+            drawn.direction.dot(datum.feature.direction) < std::cos(Metrology::MOST_HINT_ANGLE))
             return DatumSystemError_t::InvalidDatum;
     }
     return sides.actual.add(datum) ? DatumSystemError_t::None : DatumSystemError_t::RedundantDatum;

@@ -52,9 +52,9 @@ public:
     /// datums stays. Stages that fail are appended to `errors` and have no frame from then on; the result is
     /// false if none is left. `state` says which side the source is: Actual stands alone, while Nominal
     /// is followed by a second call with Comparison for its actual side. An actual side whose sense (a
-    /// plane's normal, an axis's direction; a centre has none) lies more than 90° from that of its nominal
-    /// side of the same kind fails as InvalidDatum; an axis that was given no sense takes that of its
-    /// nominal side. Within
+    /// plane's normal, an axis's direction; a centre has none) lies more than 75° from that of its nominal
+    /// side of the same kind fails as InvalidDatum, since so far across it noise decides which sense is
+    /// nearer; an axis that was given no sense takes that of its nominal side first. Within
     /// `limitAngle` (radians) a later datum counts as parallel to an earlier one, else as perpendicular.
     ///@{
     using Method = FittingElementDataMethod_t;
