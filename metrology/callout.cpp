@@ -43,11 +43,12 @@ std::size_t planesToLocate(Zone zone, Shape shape)
 /// Whether the frame's free motions can carry a zone of position, through the origin along direction
 /// `index`, onto the feature wherever it lies, so that its value is 0 and says nothing of the place.
 ///
-/// A free motion moves a point X at `shifts`·v + (`turns`·ω) × (X − pivot). The feature leaves the zone
-/// in a few ways: at one place for a centre, two for an axis and three for a plane, each along a planar
-/// zone's normal, square to a circular zone's line or any way from a spherical zone's point. The places
-/// lie on the zone where no direction of the frame lines up with them. The zone follows the feature
-/// wherever it lies if the motions can move those places along every one of those ways at once.
+/// The feature leaves the zone in a few ways: at one place for a centre, two for an axis and three for a
+/// plane, along a planar zone's normal, either way square to a circular zone's line, or any of three ways
+/// from a spherical zone's point. The places lie on the zone where no direction of the frame lines up with
+/// them. A free motion moves a place r from the pivot along a way u at (`shifts`·u)·v + (`turns`·(r × u))·ω,
+/// and the zone follows the feature wherever it lies if the motions can move the places along all of
+/// their ways at once: if those rows are independent.
 bool followsAnyPlace(Zone zone, Shape shape, const DatumFrame& frame, std::size_t index)
 {
     const Vector own = frame.direction(index).vector, first = frame.direction((index + 1) % 3).vector,
