@@ -30,10 +30,15 @@ struct Callout
 
 /// Whether `zone` is defined for this check of this shape in `frame`; with a null `frame`, whether it
 /// is in some frame. Solves nothing.
+///
+/// A zone of position, taken through the origin, must also read where the feature lies along some
+/// direction of the frame. It reads nothing where the free motions can carry it onto the feature wherever
+/// that lies, as a turn about a lone centre carries a plane or a line through it onto any other centre.
 bool isDefined(Check check, Zone zone, Shape shape, const DatumFrame* frame = nullptr);
 
 /// Fails as `Undefined` unless the zone `isDefined` and the frame has the chosen direction: a fixed
-/// one for an orientation, that of one of its planes for a location.
+/// one for an orientation, that of one of its planes for a location. A zone of position must read the
+/// feature's place along the chosen direction.
 void requireDefined(Check check, const Callout& callout, Shape shape, const DatumFrame& frame);
 
 } // namespace Metrology

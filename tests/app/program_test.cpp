@@ -105,6 +105,31 @@ TEST_F(Program, PrintsWhatItCouldComputeAndWhatItCouldNot)
                                       {"text", "The stage is invalid for chosen element."}}}));
 }
 
+TEST_F(Program, AZoneThatATurnAboutALoneCentreCarriesOntoAnyCentreHasNoValue)
+{
+    // A plane through the ring's centre turns to pass through the hole's, 5 away; a sphere about it cannot.
+    write("project.json", R"({
+  "stages": ["one", "two"],
+  "elements": [
+    {"name": "Ring", "type": "circle", "points": [[1, 0, 0], [0, 1, 0], [-1, 0, 0]]},
+    {"name": "Hole", "type": "circle", "points": [[4, 4, 0], [3, 5, 0], [2, 4, 0]]}],
+  "commands": [
+    {"command": "gdat.create_position", "arguments": {"name": "Across", "gdat_element": "Hole",
+     "zone_type": "planar", "datum_system": "Ring", "datum_direction": 1, "tolerances": 0.01}},
+    {"command": "gdat.create_position", "arguments": {"name": "Around", "gdat_element": "Hole",
+     "zone_type": "spherical", "datum_system": "Ring", "datum_direction": 1, "tolerances": 0.01}}]
+})");
+    const char* const refusal =
+        ": MCADGps-0010 The combination of tolerance, datum system and/or material requirement is invalid.\n";
+    EXPECT_EQ(run({"project.json"}).out,
+              std::string("Element  Stage    Value  Tolerance  Bonus  Verdict\n"
+                          "Around   one    10.0000     0.0100         fail\n"
+                          "Around   two    10.0000     0.0100         fail\n"
+                          "\n"
+                          "Error in command 1 (gdat.create_position 'Across'), one") +
+                  refusal + "Error in command 1 (gdat.create_position 'Across'), two" + refusal);
+}
+
 TEST_F(Program, AFailedVerdictIsNoErrorButAnUnmeasuredSizeIs)
 {
     QString measured = QString(PROJECT).replace(R"({"one": "face.xyz"})", R"("face.xyz")");

@@ -78,6 +78,73 @@ TEST(Position, AFreeTurnIsUsedWhereverTheFeatureLies)
     EXPECT_REFUSED(position(spot(X), frameOf({bore(ORIGIN)}), zone(Zone::Planar), ORIGIN), Undefined);
 }
 
+TEST(Position, AZoneThatTheFreeMotionsCarryOntoAnyPlaceIsRefused)
+{
+    // A turn about a lone centre carries a plane or a line through it onto any other centre, and a plane
+    // onto any axis; a turn about an axis and a shift along it carry a plane through the axis, or a line
+    // across it, onto any centre. Such a zone would read 0 wherever the element lay. The zones that remain
+    // read its distance from the datums: the centre (3, 0, 4) is 5 from the origin, 3 from z and 4 from x.
+    // The bore along z at x = 3 is centred at the origin's height, and so are the face and the slot at 5.
+    const DatumFrame ball = frameOf({spot(ORIGIN)}),
+                     seat = frameOf({measured(Shape::Circle, ring(ORIGIN, 5))}),
+                     cup = frameOf({measured(Shape::Sphere, ring(ORIGIN, 5) + Points{5 * Z, -5 * Z})}),
+                     shaft = frameOf({bore(ORIGIN)}), pair = frameOf({spot(ORIGIN), spot(50 * X)}),
+                     flange = frameOf({faceA(), bore(ORIGIN)}), one = frameOf({faceA()});
+    const Vector place(3, 0, 4);
+    const Feature centre = spot(place), circle = measured(Shape::Circle, ring(place, 5)),
+                  sphere = measured(Shape::Sphere, ring(place, 5) + Points{place + 5 * Z, place - 5 * Z}),
+                  axis = bore({3, 0, -10}), plane = face({-20, -20, 5}, X, Y), walls = slot({-20, 5, -10});
+    const struct
+    {
+        const char* name;
+        const DatumFrame& frame;
+        const Feature& feature;
+        Zone zone;
+        std::size_t direction;
+        bool offered; ///< In some direction of the frame.
+        double value; ///< NAN where the zone is refused.
+    } cases[] = {
+        {"lone centre, centre, planar", ball, centre, Zone::Planar, 0, false, NAN},
+        {"lone centre, centre, planar, 3rd", ball, centre, Zone::Planar, 2, false, NAN},
+        {"lone centre, centre, circular", ball, centre, Zone::Circular, 0, false, NAN},
+        {"lone centre, axis, planar", ball, axis, Zone::Planar, 1, false, NAN},
+        {"lone centre, centre, spherical", ball, centre, Zone::Spherical, 0, true, 10},
+        {"lone centre, axis, circular", ball, axis, Zone::Circular, 0, true, 6},
+        {"lone centre, plane, planar", ball, plane, Zone::Planar, 0, true, 10},
+        {"lone centre, walls, planar", ball, walls, Zone::Planar, 0, true, 10},
+        {"lone circle, circle, planar", seat, circle, Zone::Planar, 0, false, NAN},
+        {"lone circle, sphere, circular", seat, sphere, Zone::Circular, 1, false, NAN},
+        {"lone circle, circle, spherical", seat, circle, Zone::Spherical, 0, true, 10},
+        {"lone circle, axis, circular", seat, axis, Zone::Circular, 0, true, 6},
+        {"lone sphere, axis, planar", cup, axis, Zone::Planar, 0, false, NAN},
+        {"lone sphere, sphere, spherical", cup, sphere, Zone::Spherical, 0, true, 10},
+        {"lone axis, centre, planar along it", shaft, centre, Zone::Planar, 0, false, NAN},
+        {"lone axis, centre, planar through it", shaft, centre, Zone::Planar, 1, false, NAN},
+        {"lone axis, centre, circular along it", shaft, centre, Zone::Circular, 0, true, 6},
+        {"lone axis, centre, circular across it", shaft, centre, Zone::Circular, 1, true, NAN},
+        {"lone axis, centre, spherical", shaft, centre, Zone::Spherical, 0, true, 6},
+        {"two centres, centre, planar along them", pair, centre, Zone::Planar, 0, true, 6},
+        {"two centres, centre, planar through them", pair, centre, Zone::Planar, 1, true, NAN},
+        {"two centres, centre, circular along them", pair, centre, Zone::Circular, 0, true, 8},
+        {"two centres, centre, circular across them", pair, centre, Zone::Circular, 1, true, 6},
+        {"two centres, centre, spherical", pair, centre, Zone::Spherical, 0, true, 10},
+        {"plane and axis, centre, planar along the axis", flange, centre, Zone::Planar, 0, true, 8},
+        {"plane and axis, circle, planar through it", flange, circle, Zone::Planar, 2, true, NAN},
+        {"plane and axis, circle, circular along it", flange, circle, Zone::Circular, 0, true, 6},
+        {"plane and axis, axis, circular along it", flange, axis, Zone::Circular, 0, true, 6},
+        {"one plane, centre, planar", one, centre, Zone::Planar, 0, true, 8},
+    };
+    for (const auto& [name, frame, feature, zoneShape, direction, offered, value] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(isDefined(Check::Position, zoneShape, feature.shape, &frame), offered);
+        if (std::isnan(value))
+            EXPECT_REFUSED(position(feature, frame, zone(zoneShape, direction), ORIGIN), Undefined);
+        else
+            EXPECT_NO_THROW(
+                EXPECT_NEAR(position(feature, frame, zone(zoneShape, direction), ORIGIN), value, 1e-6));
+    }
+}
+
 TEST(Position, OfTwoTurnsThatFitTheOneWithTheSmallerZoneCounts)
 {
     // A wire along z near (30, 30), and a plane 30 from the axis, which may turn to x = 30 or to y = 30.

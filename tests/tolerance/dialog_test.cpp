@@ -137,15 +137,21 @@ TEST_F(ToleranceDialog, OffersWhatSuitsTheElementAndItsDatums)
     EXPECT_THAT(entries(last().errors), IsEmpty());
 }
 
-TEST_F(ToleranceDialog, OffersTheZonesOfPositionThatTheDatumPlanesLocate)
+TEST_F(ToleranceDialog, OffersTheZonesOfPositionThatTheDatumsLocate)
 {
     // A centre needs two planes for a circular zone and three for a spherical one; an axis needs one.
+    execute("datum_system", {{"inclusion", false}, {"datum_1", "Rim"}});
     create("position", [](User& user) {
         const std::tuple<const char*, const char*, Texts> cases[] = {
             {"Ball", "A", {"Planar"}},
             {"Ball", "A|B", {"Planar", "Circular"}},
             {"Ball", "A|B|C", {"Planar", "Circular", "Spherical"}},
             {"Bore", "A", {"Planar", "Circular"}},
+            // A lone centre turns a plane or a line through it onto any other centre, and a plane onto
+            // any axis; only a zone that reads the distance from it remains.
+            {"Ball", "Rim", {"Spherical"}},
+            {"Bore", "Rim", {"Circular"}},
+            {"Top", "Rim", {"Planar"}},
         };
         for (const auto& [element, system, zones] : cases) {
             user.choose("_fit_elem_w", element);
@@ -234,7 +240,7 @@ TEST_F(ToleranceDialog, ChecksASphereAgainstItsOwnNominal)
     create("position", [](User& user) {
         user.choose("_fit_elem_w", "Ball compared");
         user.choose("_datum_system_w", "(nominal element)");
-        user.choose("_zone_type_w", "Spherical");
+        EXPECT_EQ(user.text("_zone_type_w"), "Spherical");
         EXPECT_EQ(truePositions(user) + ", " + user.text("status"), "- - -, 1: 0.0000 mm");
         EXPECT_TRUE(user.canAccept());
     });
