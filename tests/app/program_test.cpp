@@ -213,12 +213,12 @@ TEST_F(Program, NoNameOrStageHoldsAControlCharacter)
         const QString name = "Fl" + escaped(character.text()) + "at";
         const QString staged = QString(PROJECT).replace(R"("two")", '"' + stage + '"');
         const QString named = QString(PROJECT).replace(R"("Flat")", '"' + name + '"');
-        if (!character.taken) {
+        if (!character.taken()) {
+            const std::string refusal = std::string(": must not hold ") + character.refusal + "\n";
             write("project.json", staged);
-            expectUnusable({"project.json"}, "project.json: stages[1]: must not hold a control character");
+            expectUnusable({"project.json"}, ("project.json: stages[1]" + refusal).c_str());
             write("project.json", named);
-            expectUnusable({"project.json"},
-                           "project.json: commands[0].arguments.name: must not hold a control character");
+            expectUnusable({"project.json"}, ("project.json: commands[0].arguments.name" + refusal).c_str());
             continue;
         }
         write("project.json", QString(staged).replace(R"("Flat")", '"' + name + '"'));

@@ -321,12 +321,13 @@ TEST_F(HostProject, ANameExpressionMakesNoNameWithAControlCharacter)
     for (const NameCharacter& character : NAME_CHARACTERS) {
         const QString name = "Top" + character.text() + "flat";
         const Step& step = execute("flatness", {{"gdat_element", "Top"}, {"name_expression", name}});
-        if (character.taken)
+        if (character.taken())
             EXPECT_TRUE(step.element && step.element->getName() == name) << unsigned(character.code);
         else
-            EXPECT_THAT(entries(step.errors),
-                        ElementsAre("- argument argument 'name_expression': the name must not hold a control "
-                                    "character"))
+            EXPECT_THAT(
+                entries(step.errors),
+                ElementsAre(std::string("- argument argument 'name_expression': the name must not hold ") +
+                            character.refusal))
                 << unsigned(character.code);
     }
 }
