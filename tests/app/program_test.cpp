@@ -338,6 +338,45 @@ TEST_F(Program, AnArgumentThatCannotCountIsAnErrorOfItsCommandAndTheOthersRun)
                                  "Error in command 2")));
 }
 
+TEST_F(Program, AValueThatItsCommandCannotTakeIsAnErrorOfThatCommandAndTheOthersRun)
+{
+    const QString text = example();
+    const Outcome plain = run({EXAMPLE_PROJECT});
+    const struct
+    {
+        const char* given;
+        const char* written;
+        const char* error;
+    } cases[] = {
+        {R"("tolerances": 0.02})", R"("tolerances": [0.02]})",
+         "Error in command 4 (gdat.create_flatness 'Flatness of A'): GApp-0001 argument 'tolerances': "
+         "must be a number, not a list that holds 0.02\n"},
+        {R"("tolerances": 0.02})", R"("tolerances": ["0.02"]})",
+         "Error in command 4 (gdat.create_flatness 'Flatness of A'): GApp-0001 argument 'tolerances': "
+         "must be a number, not a list\n"},
+        // Meant in degrees.
+        {R"("true_angle": 0.5235987756)", R"("true_angle": 35)",
+         "Error in command 10 (gdat.create_angularity 'Angularity of the ramp'): GApp-0001 argument "
+         "'true_angle': must be from -2π to 2π, as angles are in radians\n"},
+    };
+    for (const auto& [given, written, error] : cases) {
+        SCOPED_TRACE(written);
+        ASSERT_EQ(text.count(given), 1);
+        write("project.json", QString(text).replace(given, written));
+        const Outcome outcome = run({"project.json"});
+
+        // All but the refused check's rows, and then its error.
+        const QString refused = QString(error).section('\'', 1, 1) + "  ";
+        QStringList rows = QString::fromStdString(plain.out).split('\n');
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&](const QString& row) { return row.startsWith(refused); }),
+                   rows.end());
+        const std::string expected = (rows.join('\n') + '\n' + error).toStdString();
+        EXPECT_EQ(std::pair(outcome.status, outcome.err), std::pair(1, std::string()));
+        EXPECT_EQ(outcome.out, expected);
+    }
+}
+
 TEST_F(Program, AValueThatMeansTheSameAsLeavingItOutChangesNothing)
 {
     QString text = example();

@@ -58,6 +58,12 @@ TEST_F(HostProject, AnArgumentThatCannotBeHonouredLeavesNoResult)
         {{{"standard", 1.0}}, "argument 'standard': must be the key of an option, not 1"},
         {{{"datum_direction", 1.5}}, "argument 'datum_direction': must be a whole number from 0, not 1.5"},
         {{{"tolerances", "0.1"}}, "argument 'tolerances': must be a number, not the text '0.1'"},
+        // A list, by the first of its items that is no text.
+        {{{"tolerances", QStringList{"0.1"}}}, "argument 'tolerances': must be a number, not a list"},
+        {{{"tolerances", QVariantList{"0.1", 0.1}}},
+         "argument 'tolerances': must be a number, not a list that holds 0.1"},
+        {{{"stages", QVariantList{"1", true}}},
+         "argument 'stages': must be a list of stages, not a list that holds true"},
         {{{"gdat_element", true}}, "argument 'gdat_element': must be the name of an element, not true"},
         {{{"tolerances", -0.1}}, "not negative"},
         {{{"stages", QStringList{"3"}}}, "there is no stage '3'"},
