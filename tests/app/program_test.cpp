@@ -158,6 +158,15 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {"[[0, 1, 2]]", "[[0, 1, 4], [1, 3, 4], [2, 3, 4], [2, 0, 4]]",
          "elements[3].triangles[2]: runs the edge from point 3 to point 4 the same way as triangles[1]; "
          "the two triangles of an edge must run it opposite ways"},
+        // A repeat of a triangle is taken in the same cyclic order, and does not put its edges aside.
+        {"[[0, 1, 2]]", "[[0, 1, 4], [4, 1, 0], [1, 3, 4], [3, 2, 4], [2, 0, 4]]",
+         "elements[3].triangles[1]: has the corners of triangles[0] in the other order, which winds the "
+         "surface "
+         "against itself there"},
+        {"[[0, 1, 2]]", "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4], [4, 1, 3], [3, 1, 4]]",
+         "elements[3].triangles[5]: has the corners of triangles[1] in the other order"},
+        {"[[0, 1, 2]]", "[[0, 1, 4], [1, 3, 4], [4, 1, 3], [2, 3, 4], [2, 0, 4]]",
+         "elements[3].triangles[3]: runs the edge from point 3 to point 4 the same way as triangles[1]"},
         {"0.1}", R"(0.1, "tolerances": 9})", R"(line 9: "tolerances" is given twice)"},
         // A key is the text that it means, however it is spelt.
         {"0.1}", R"(0.1, "tol\u0065rances": 9})", R"(line 9: "tolerances" is given twice)"},
@@ -280,6 +289,25 @@ TEST_F(Program, ASurfaceMayBeWoundEitherWayButOnlyAsAWhole)
     // Sheets that meet at an edge of three triangles have no one winding: two of them run it alike.
     write("project.json", QString(profiled).replace("[[0, 1, 2]]", fan.chopped(1) + ", [4, 0, 3]]"));
     EXPECT_EQ(run({"project.json"}).err, "");
+
+    // A repeat in the same cyclic order changes no digit wherever it is given, nor does a triangle that
+    // names a point twice. Lying off the mesh, the free profile starts from the mesh's centre.
+    const QString lifted =
+        QString(profiled).replace("[[1, 1, 0.1],", "[[1, 1, 3.1],").replace("[5, 5, 0.4]", "[5, 5, 2.4]");
+    write("project.json", QString(lifted).replace("[[0, 1, 2]]", fan));
+    const Outcome once = run({"--json", "project.json"});
+    EXPECT_THAT(once.out, HasSubstr("GDAT_CHANGE_RATE_10"));
+    for (const QString repeated :
+         {"[[0, 1, 4], [0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4]]",
+          "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4], [4, 0, 1]]",
+          "[[0, 1, 4], [1, 3, 4], [3, 4, 1], [3, 2, 4], [2, 0, 4], [4, 1, 3], [2, 0, 4]]",
+          "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4], [0, 0, 4], [0, 4, 0]]"}) {
+        write("project.json", QString(lifted).replace("[[0, 1, 2]]", repeated));
+        const Outcome outcome = run({"--json", "project.json"});
+        EXPECT_EQ(std::tie(outcome.status, outcome.out, outcome.err),
+                  std::tie(once.status, once.out, once.err))
+            << repeated.toStdString();
+    }
 }
 
 TEST_F(Program, AFreeProfileNeedsMorePointsThanItsSixMotions)
