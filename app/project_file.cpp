@@ -42,9 +42,13 @@ Trait readArgument(const JsonNode& node)
         node.fail("must be a text, a number, true, false or a list of stages");
 
     // A list of anything but texts is no list of stages, and only the command knows what it takes instead.
-    const QJsonArray items = value.toArray();
-    if (!std::all_of(items.begin(), items.end(), [](const QJsonValue& item) { return item.isString(); }))
-        return value.toVariant();
+    const QJsonArray list = value.toArray();
+    if (!std::all_of(list.begin(), list.end(), [](const QJsonValue& item) { return item.isString(); })) {
+        QVariantList items;
+        for (const JsonNode& item : node.items())
+            items << readArgument(item);
+        return items;
+    }
 
     QStringList stages;
     for (const JsonNode& stage : node.items())

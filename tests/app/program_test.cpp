@@ -382,6 +382,9 @@ TEST_F(Program, AValueThatItsCommandCannotTakeIsAnErrorOfThatCommandAndTheOthers
         {R"("tolerances": 0.02})", R"("tolerances": ["0.02"]})",
          "Error in command 4 (gdat.create_flatness 'Flatness of A'): GApp-0001 argument 'tolerances': "
          "must be a number, not a list\n"},
+        {R"("tolerances": 0.02})", R"("tolerances": 0.02, "stages": [2]})",
+         "Error in command 4 (gdat.create_flatness 'Flatness of A'): GApp-0001 argument 'stages': "
+         "must be a list of stages, not a list that holds 2\n"},
         // Meant in degrees.
         {R"("true_angle": 0.5235987756)", R"("true_angle": 35)",
          "Error in command 10 (gdat.create_angularity 'Angularity of the ramp'): GApp-0001 argument "
