@@ -139,6 +139,45 @@ std::vector<Metrology::Triangle> readTriangles(const JsonNode& list, const Measu
     return triangles;
 }
 
+bool isTriangle(const Metrology::Triangle& triangle)
+{
+    return triangle[0] != triangle[1] && triangle[1] != triangle[2] && triangle[2] != triangle[0];
+}
+
+/// The same corners in the same cyclic order, beginning with the least, so that (b, c, a) is (a, b, c).
+Metrology::Triangle fromLeastCorner(const Metrology::Triangle& triangle)
+{
+    const std::size_t least = std::min_element(triangle.begin(), triangle.end()) - triangle.begin();
+    return {triangle[least], triangle[(least + 1) % 3], triangle[(least + 2) % 3]};
+}
+
+/// The triangles of `list` by their place in it, without those that repeat an earlier one in the same cyclic
+/// order: a repeat adds no place to the surface, and left in, it would weigh its place twice and make an edge
+/// of two triangles look like one of three. Fails at the first triangle that has the corners of an earlier
+/// one in the other order, where the surface is wound against itself. A triangle that names a point twice
+/// is kept as it is, as it has neither an area nor a winding.
+std::map<std::size_t, Metrology::Triangle> withoutRepeats(const JsonNode& list,
+                                                          const std::vector<Metrology::Triangle>& triangles)
+{
+    std::map<Metrology::Triangle, std::size_t> firstPlaces;
+    std::map<std::size_t, Metrology::Triangle> kept;
+    for (std::size_t place = 0; place < triangles.size(); ++place) {
+        const Metrology::Triangle& triangle = triangles[place];
+        if (!isTriangle(triangle)) {
+            kept.emplace(place, triangle);
+            continue;
+        }
+        const auto reversed = firstPlaces.find(fromLeastCorner({triangle[0], triangle[2], triangle[1]}));
+        if (reversed != firstPlaces.end())
+            list.items()[place].fail(QString("has the corners of triangles[%1] in the other order, which "
+                                             "winds the surface against itself there")
+                                         .arg(reversed->second));
+        if (firstPlaces.emplace(fromLeastCorner(triangle), place).second)
+            kept.emplace(place, triangle);
+    }
+    return kept;
+}
+
 /// Whether `triangle` goes from the corner `from` straight to `to`.
 bool runs(const Metrology::Triangle& triangle, std::size_t from, std::size_t to)
 {
@@ -149,28 +188,26 @@ bool runs(const Metrology::Triangle& triangle, std::size_t from, std::size_t to)
 }
 
 /// Two triangles that share an edge face the same side where they run it opposite ways; where they run it
-/// the same way, one of them turns the sign of the deviations near it. Fails at the first triangle that runs
-/// an edge as an earlier one does. Only an edge of two triangles is compared, since sheets that meet at an
-/// edge of three or more have no one winding; a triangle that names a point twice is none.
-void requireOneWinding(const JsonNode& list, const std::vector<Metrology::Triangle>& triangles)
+/// the same way, one of them turns the sign of the deviations near it. Fails at the first triangle of
+/// `triangles`, by their place in `list`, that runs an edge as an earlier one does. Only an edge of two
+/// triangles is compared, since sheets that meet at an edge of three or more have no one winding; a
+/// triangle that names a point twice is none.
+void requireOneWinding(const JsonNode& list, const std::map<std::size_t, Metrology::Triangle>& triangles)
 {
-    const auto isTriangle = [](const Metrology::Triangle& triangle) {
-        return triangle[0] != triangle[1] && triangle[1] != triangle[2] && triangle[2] != triangle[0];
-    };
     const auto edgeOf = [](const Metrology::Triangle& triangle, std::size_t corner) {
         return std::minmax(triangle[corner], triangle[(corner + 1) % 3]);
     };
 
     std::map<std::pair<std::size_t, std::size_t>, std::vector<std::size_t>> sharing;
-    for (std::size_t index = 0; index < triangles.size(); ++index)
-        for (std::size_t corner = 0; corner < 3 && isTriangle(triangles[index]); ++corner)
-            sharing[edgeOf(triangles[index], corner)].push_back(index);
+    for (const auto& [place, triangle] : triangles)
+        for (std::size_t corner = 0; corner < 3 && isTriangle(triangle); ++corner)
+            sharing[edgeOf(triangle, corner)].push_back(place);
 
-    for (std::size_t later = 0; later < triangles.size(); ++later)
-        for (std::size_t corner = 0; corner < 3 && isTriangle(triangles[later]); ++corner) {
-            const std::vector<std::size_t>& both = sharing[edgeOf(triangles[later], corner)];
-            const std::size_t from = triangles[later][corner], to = triangles[later][(corner + 1) % 3];
-            if (both.size() == 2 && both[1] == later && runs(triangles[both[0]], from, to))
+    for (const auto& [later, triangle] : triangles)
+        for (std::size_t corner = 0; corner < 3 && isTriangle(triangle); ++corner) {
+            const std::vector<std::size_t>& both = sharing[edgeOf(triangle, corner)];
+            const std::size_t from = triangle[corner], to = triangle[(corner + 1) % 3];
+            if (both.size() == 2 && both[1] == later && runs(triangles.at(both[0]), from, to))
                 list.items()[later].fail(QString("runs the edge from point %1 to point %2 the same way as "
                                                  "triangles[%3]; the two triangles of an edge must run it "
                                                  "opposite ways")
@@ -187,8 +224,12 @@ NewElement readSurface(const JsonNode& node, const Project& project)
     const MeasuredPoints points = readMeasuredPoints(node.member("points"), project);
     std::vector<Metrology::Triangle> triangles;
     if (isNominal(node)) {
-        triangles = readTriangles(node.member("triangles"), points);
-        requireOneWinding(node.member("triangles"), triangles);
+        const JsonNode list = node.member("triangles");
+        const std::map<std::size_t, Metrology::Triangle> placed =
+            withoutRepeats(list, readTriangles(list, points));
+        requireOneWinding(list, placed);
+        for (const auto& [place, triangle] : placed)
+            triangles.push_back(triangle);
     }
     return std::make_unique<Surface>(project.getAllStageIdentifiers(), node.member("name").text(), points,
                                      std::move(triangles));

@@ -137,8 +137,8 @@ QString JsonNode::text() const
     expect(QJsonValue::String, "a text");
     if (_value.toString().isEmpty())
         fail("must not be empty");
-    if (StandIn::holdsControlCharacter(_value.toString()))
-        fail("must not hold a control character");
+    if (const QString found = StandIn::controlCharacterIn(_value.toString()); !found.isEmpty())
+        fail("must not hold " + found);
     return _value.toString();
 }
 

@@ -28,8 +28,8 @@ public:
     std::vector<JsonNode> items() const;
     std::vector<JsonNode> items(std::size_t count) const;
 
-    /// Must not be empty, nor hold a control character or a line or paragraph separator
-    /// (StandIn::holdsControlCharacter), so that it is one line wherever it is shown.
+    /// Must not be empty, nor hold a control character or a line or paragraph separator, which the
+    /// message names (StandIn::controlCharacterIn), so that it is one line wherever it is shown.
     QString text() const;
     double number() const;
     bool flag() const;

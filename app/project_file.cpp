@@ -3,6 +3,9 @@
 #include "app/element_reader.h"
 #include "zel/commands/common_arguments.h"
 
+#include <QJsonArray>
+#include <algorithm>
+
 namespace Zel::App {
 namespace {
 
@@ -37,6 +40,15 @@ Trait readArgument(const JsonNode& node)
         return value.toVariant();
     if (!value.isArray())
         node.fail("must be a text, a number, true, false or a list of stages");
+
+    // A list of anything but texts is no list of stages, and only the command knows what it takes instead.
+    const QJsonArray list = value.toArray();
+    if (!std::all_of(list.begin(), list.end(), [](const QJsonValue& item) { return item.isString(); })) {
+        QVariantList items;
+        for (const JsonNode& item : node.items())
+            items << readArgument(item);
+        return items;
+    }
 
     QStringList stages;
     for (const JsonNode& stage : node.items())

@@ -183,6 +183,15 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
         {"[[0, 1, 2]]", "[[0, 1, 4], [1, 3, 4], [2, 3, 4], [2, 0, 4]]",
          "elements[3].triangles[2]: runs the edge from point 3 to point 4 the same way as triangles[1]; "
          "the two triangles of an edge must run it opposite ways"},
+        // A repeat of a triangle is taken in the same cyclic order, and does not put its edges aside.
+        {"[[0, 1, 2]]", "[[0, 1, 4], [4, 1, 0], [1, 3, 4], [3, 2, 4], [2, 0, 4]]",
+         "elements[3].triangles[1]: has the corners of triangles[0] in the other order, which winds the "
+         "surface "
+         "against itself there"},
+        {"[[0, 1, 2]]", "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4], [4, 1, 3], [3, 1, 4]]",
+         "elements[3].triangles[5]: has the corners of triangles[1] in the other order"},
+        {"[[0, 1, 2]]", "[[0, 1, 4], [1, 3, 4], [4, 1, 3], [2, 3, 4], [2, 0, 4]]",
+         "elements[3].triangles[3]: runs the edge from point 3 to point 4 the same way as triangles[1]"},
         {"0.1}", R"(0.1, "tolerances": 9})", R"(line 9: "tolerances" is given twice)"},
         // A key is the text that it means, however it is spelt.
         {"0.1}", R"(0.1, "tol\u0065rances": 9})", R"(line 9: "tolerances" is given twice)"},
@@ -238,12 +247,12 @@ TEST_F(Program, NoNameOrStageHoldsAControlCharacter)
         const QString name = "Fl" + escaped(character.text()) + "at";
         const QString staged = QString(PROJECT).replace(R"("two")", '"' + stage + '"');
         const QString named = QString(PROJECT).replace(R"("Flat")", '"' + name + '"');
-        if (!character.taken) {
+        if (!character.taken()) {
+            const std::string refusal = std::string(": must not hold ") + character.refusal + "\n";
             write("project.json", staged);
-            expectUnusable({"project.json"}, "project.json: stages[1]: must not hold a control character");
+            expectUnusable({"project.json"}, ("project.json: stages[1]" + refusal).c_str());
             write("project.json", named);
-            expectUnusable({"project.json"},
-                           "project.json: commands[0].arguments.name: must not hold a control character");
+            expectUnusable({"project.json"}, ("project.json: commands[0].arguments.name" + refusal).c_str());
             continue;
         }
         write("project.json", QString(staged).replace(R"("Flat")", '"' + name + '"'));
@@ -305,6 +314,25 @@ TEST_F(Program, ASurfaceMayBeWoundEitherWayButOnlyAsAWhole)
     // Sheets that meet at an edge of three triangles have no one winding: two of them run it alike.
     write("project.json", QString(profiled).replace("[[0, 1, 2]]", fan.chopped(1) + ", [4, 0, 3]]"));
     EXPECT_EQ(run({"project.json"}).err, "");
+
+    // A repeat in the same cyclic order changes no digit wherever it is given, nor does a triangle that
+    // names a point twice. Lying off the mesh, the free profile starts from the mesh's centre.
+    const QString lifted =
+        QString(profiled).replace("[[1, 1, 0.1],", "[[1, 1, 3.1],").replace("[5, 5, 0.4]", "[5, 5, 2.4]");
+    write("project.json", QString(lifted).replace("[[0, 1, 2]]", fan));
+    const Outcome once = run({"--json", "project.json"});
+    EXPECT_THAT(once.out, HasSubstr("GDAT_CHANGE_RATE_10"));
+    for (const QString repeated :
+         {"[[0, 1, 4], [0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4]]",
+          "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4], [4, 0, 1]]",
+          "[[0, 1, 4], [1, 3, 4], [3, 4, 1], [3, 2, 4], [2, 0, 4], [4, 1, 3], [2, 0, 4]]",
+          "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4], [0, 0, 4], [0, 4, 0]]"}) {
+        write("project.json", QString(lifted).replace("[[0, 1, 2]]", repeated));
+        const Outcome outcome = run({"--json", "project.json"});
+        EXPECT_EQ(std::tie(outcome.status, outcome.out, outcome.err),
+                  std::tie(once.status, once.out, once.err))
+            << repeated.toStdString();
+    }
 }
 
 TEST_F(Program, AFreeProfileNeedsMorePointsThanItsSixMotions)
@@ -361,6 +389,48 @@ TEST_F(Program, AnArgumentThatCannotCountIsAnErrorOfItsCommandAndTheOthersRun)
                        HasSubstr("Error in command 1 (gdat.create_datum_system): GApp-0001 argument "
                                  "'datum_1_nominal': needs a datum of one element, without 'datum_1a'\n"
                                  "Error in command 2")));
+}
+
+TEST_F(Program, AValueThatItsCommandCannotTakeIsAnErrorOfThatCommandAndTheOthersRun)
+{
+    const QString text = example();
+    const Outcome plain = run({EXAMPLE_PROJECT});
+    const struct
+    {
+        const char* given;
+        const char* written;
+        const char* error;
+    } cases[] = {
+        {R"("tolerances": 0.02})", R"("tolerances": [0.02]})",
+         "Error in command 4 (gdat.create_flatness 'Flatness of A'): GApp-0001 argument 'tolerances': "
+         "must be a number, not a list that holds 0.02\n"},
+        {R"("tolerances": 0.02})", R"("tolerances": ["0.02"]})",
+         "Error in command 4 (gdat.create_flatness 'Flatness of A'): GApp-0001 argument 'tolerances': "
+         "must be a number, not a list\n"},
+        {R"("tolerances": 0.02})", R"("tolerances": 0.02, "stages": [2]})",
+         "Error in command 4 (gdat.create_flatness 'Flatness of A'): GApp-0001 argument 'stages': "
+         "must be a list of stages, not a list that holds 2\n"},
+        // Meant in degrees.
+        {R"("true_angle": 0.5235987756)", R"("true_angle": 35)",
+         "Error in command 10 (gdat.create_angularity 'Angularity of the ramp'): GApp-0001 argument "
+         "'true_angle': must be from -2π to 2π, as angles are in radians\n"},
+    };
+    for (const auto& [given, written, error] : cases) {
+        SCOPED_TRACE(written);
+        ASSERT_EQ(text.count(given), 1);
+        write("project.json", QString(text).replace(given, written));
+        const Outcome outcome = run({"project.json"});
+
+        // All but the refused check's rows, and then its error.
+        const QString refused = QString(error).section('\'', 1, 1) + "  ";
+        QStringList rows = QString::fromStdString(plain.out).split('\n');
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&](const QString& row) { return row.startsWith(refused); }),
+                   rows.end());
+        const std::string expected = (rows.join('\n') + '\n' + error).toStdString();
+        EXPECT_EQ(std::pair(outcome.status, outcome.err), std::pair(1, std::string()));
+        EXPECT_EQ(outcome.out, expected);
+    }
 }
 
 TEST_F(Program, AValueThatMeansTheSameAsLeavingItOutChangesNothing)

@@ -6,6 +6,8 @@
 namespace Zel::Test {
 namespace {
 
+using Metrology::PI;
+
 struct Scripted : MCADTool::CalculationCommand
 {
     explicit Scripted(std::function<bool()> script)
@@ -56,6 +58,12 @@ TEST_F(HostProject, AnArgumentThatCannotBeHonouredLeavesNoResult)
         {{{"standard", 1.0}}, "argument 'standard': must be the key of an option, not 1"},
         {{{"datum_direction", 1.5}}, "argument 'datum_direction': must be a whole number from 0, not 1.5"},
         {{{"tolerances", "0.1"}}, "argument 'tolerances': must be a number, not the text '0.1'"},
+        // A list, by the first of its items that is no text.
+        {{{"tolerances", QStringList{"0.1"}}}, "argument 'tolerances': must be a number, not a list"},
+        {{{"tolerances", QVariantList{"0.1", 0.1}}},
+         "argument 'tolerances': must be a number, not a list that holds 0.1"},
+        {{{"stages", QVariantList{"1", true}}},
+         "argument 'stages': must be a list of stages, not a list that holds true"},
         {{{"gdat_element", true}}, "argument 'gdat_element': must be the name of an element, not true"},
         {{{"tolerances", -0.1}}, "not negative"},
         {{{"stages", QStringList{"3"}}}, "there is no stage '3'"},
@@ -126,6 +134,9 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
         return QString("- argument argument '%1': %2").arg(argument, need).toStdString();
     };
     const QString material = "needs a 'material_requirement' of 'mmr' or 'lmr'";
+    const QString radians = "must be from -2π to 2π, as angles are in radians";
+    const TraitMap tiltedTop = {
+        {"gdat_element", "Top"}, {"zone_type", "planar"}, {"datum_system", "A"}, {"datum_direction", 1}};
     const auto sameElement = [&](int datum) {
         return needs(
             QString("datum_%1a").arg(datum),
@@ -194,6 +205,16 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
         {"change_rate_draft",
          {{"gdat_tolerance_draft", "Flatness 1"}, {"range_size_draft", -12.5}},
          {needs("range_size_draft", "must be above 0")}},
+        // Beyond a turn either way, or no number at all.
+        {"angularity",
+         with(tiltedTop, {{"true_angle", std::nextafter(2 * PI, 7.0)}}),
+         {needs("true_angle", radians)}},
+        {"angularity",
+         with(tiltedTop, {{"true_angle", std::nextafter(-2 * PI, -7.0)}}),
+         {needs("true_angle", radians)}},
+        {"angularity",
+         with(tiltedTop, {{"true_angle", std::numeric_limits<double>::quiet_NaN()}}),
+         {needs("true_angle", radians)}},
         {"flatness",
          {{"gdat_element", "Top"},
           {"name", "Top flat"},
@@ -241,9 +262,9 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
         EXPECT_THAT(element("Flatness 1").getKeywords()[FIRST], IsEmpty());
 
         // A dialog writes some of them regardless, and what the command makes of them is its own.
-        EXPECT_THAT(
-            entries(execute(kind, arguments).errors),
-            testing::Each(testing::Not(testing::ContainsRegex("': (needs|must be above|cannot count)"))));
+        EXPECT_THAT(entries(execute(kind, arguments).errors),
+                    testing::Each(testing::Not(
+                        testing::ContainsRegex("': (needs|must be above|must be from|cannot count)"))));
     }
 
     // A flag that is false means the same as one left out, and is taken wherever it is given.
@@ -264,6 +285,8 @@ TEST_F(HostProject, AnArgumentThatCannotCountWhereAFileGivesItComesFirstAndLeave
          with(borePosition,
               {{"material_requirement", "mmr"}, {"use_rpr", false}, {"dimension_element", "Bore size"}})},
         {"change_rate_draft", {{"gdat_tolerance_draft", "Flatness 1"}, {"range_size_draft", 60}}},
+        {"angularity", with(tiltedTop, {{"true_angle", 2 * PI}})},
+        {"angularity", with(tiltedTop, {{"true_angle", -2 * PI}})},
         {"position",
          with(borePosition, {{"gdat_element", "Bore compared"}, {"use_nominal_for_datum_system", false}})},
     };
@@ -321,12 +344,13 @@ TEST_F(HostProject, ANameExpressionMakesNoNameWithAControlCharacter)
     for (const NameCharacter& character : NAME_CHARACTERS) {
         const QString name = "Top" + character.text() + "flat";
         const Step& step = execute("flatness", {{"gdat_element", "Top"}, {"name_expression", name}});
-        if (character.taken)
+        if (character.taken())
             EXPECT_TRUE(step.element && step.element->getName() == name) << unsigned(character.code);
         else
-            EXPECT_THAT(entries(step.errors),
-                        ElementsAre("- argument argument 'name_expression': the name must not hold a control "
-                                    "character"))
+            EXPECT_THAT(
+                entries(step.errors),
+                ElementsAre(std::string("- argument argument 'name_expression': the name must not hold ") +
+                            character.refusal))
                 << unsigned(character.code);
     }
 }

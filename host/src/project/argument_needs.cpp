@@ -3,9 +3,12 @@
 #include "project/argument_needs.h"
 
 #include "elements/features.h"
+#include "metrology/geometry.h"
 #include "project/project.h"
 #include "zel/commands/command_error.h"
 #include "zel/commands/command_names.h"
+
+#include <cmath>
 
 namespace Zel::StandIn {
 namespace {
@@ -76,6 +79,11 @@ const Condition MATERIAL_CONDITION = {[](const Reading& reading) {
 const Condition ABOVE_ZERO = {[](const Reading& reading) { return reading.argument.toDouble() > 0; },
                               "must be above 0"};
 
+// Within a turn either way; a value beyond is most likely meant in degrees.
+const Condition WITHIN_A_TURN = {
+    [](const Reading& reading) { return std::abs(reading.argument.toDouble()) <= 2 * Metrology::PI; },
+    "must be from -2π to 2π, as angles are in radians"};
+
 const QStringList DATUM_SYSTEMS = {MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM,
                                    MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM_NOMINAL};
 const QStringList CHANGE_RATE = {"gdat.create_change_rate_draft"};
@@ -113,6 +121,7 @@ const Need NEEDS[] = {
     {nullptr, "use_rpr", "material_requirement", MATERIAL_CONDITION, isFalse},
     {nullptr, "dimension_element", "material_requirement", MATERIAL_CONDITION},
     {&CHANGE_RATE, "range_size_draft", "range_size_draft", ABOVE_ZERO},
+    {nullptr, "true_angle", "true_angle", WITHIN_A_TURN},
     // The expression names the element, and would put a given name aside.
     {nullptr, "name", "name_expression", NOT_TOGETHER},
     // A check takes the nominal side of its element for its datum, and passes over the system; so do

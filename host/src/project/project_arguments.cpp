@@ -45,7 +45,8 @@ QString kindFor(int type)
     return Trait(0.0).convertTo({}, type, &converted) ? "a number" : QString();
 }
 
-/// Such as "1.5" or "the text 'x'".
+/// Such as "1.5", "the text 'x'" or "a list that holds 1.5"; a list by the first of its items that is no
+/// text.
 QString described(const Trait& value)
 {
     switch (value.userType()) {
@@ -55,6 +56,11 @@ QString described(const Trait& value)
     case QMetaType::Double: return QString::number(value.toDouble());
     case QMetaType::QString: return QString("the text '%1'").arg(value.toString());
     case QMetaType::QStringList: return "a list";
+    case QMetaType::QVariantList:
+        for (const QVariant& item : value.toList())
+            if (item.userType() != QMetaType::QString)
+                return "a list that holds " + described(Trait(item));
+        return "a list";
     default: return namesAnElement(value.userType()) ? "an element" : "a value of another kind";
     }
 }

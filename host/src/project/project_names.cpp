@@ -31,10 +31,10 @@ QString Project::requestedName(const MCADTool::CalculationCommand& command,
     const QString expression = hasExpression ? parameters.getArgument(NAME_EXPRESSION).toString()
                                              : command.getNameExpression(owner, parameters);
     const QString stem = evaluateNameExpression(expression, parameters.getArguments());
-    if (hasExpression && holdsControlCharacter(stem))
+    if (const QString found = controlCharacterIn(stem); hasExpression && !found.isEmpty())
         throw GApp::CommandError(
             GApp::PARAMETER_ERROR,
-            QString("argument '%1': the name must not hold a control character").arg(NAME_EXPRESSION));
+            QString("argument '%1': the name must not hold %2").arg(NAME_EXPRESSION, found));
     QString name = stem;
     for (int number = 2; !isFreeName(name, owner); ++number)
         name = stem + ' ' + QString::number(number);
