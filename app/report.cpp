@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <limits>
 #include <set>
 
 namespace Zel::App {
@@ -86,8 +87,9 @@ QString degreesText(double radians, int decimals)
     return QString::number(radians * 180 / Metrology::PI, 'f', decimals);
 }
 
-/// Such as "its points' normal lies 89.9° from the given normal; give one within 75°", or "no two parallel
-/// walls of its points lie within 45° of the given normal".
+/// Such as "its points' normal lies 89.9° from the given normal; give one within 75°", with as many more
+/// decimals as it takes to show the angle beyond the bound, or "no two parallel walls of its points lie
+/// within 45° of the given normal".
 QString hintRefusalText(const Fits& fits, const Metrology::HintAcrossError& refusal)
 {
     if (!refusal.angle())
@@ -95,7 +97,12 @@ QString hintRefusalText(const Fits& fits, const Metrology::HintAcrossError& refu
             .arg(degreesText(Metrology::MOST_WALLS_ANGLE, 0));
 
     const QString bound = degreesText(Metrology::MOST_HINT_ANGLE, 0);
-    const QString angle = degreesText(*refusal.angle(), 1);
+    QString angle;
+    for (int decimals = 1; decimals <= std::numeric_limits<double>::max_digits10; ++decimals) {
+        angle = degreesText(*refusal.angle(), decimals);
+        if (angle.toDouble() > bound.toDouble())
+            break;
+    }
     const QString hint = Metrology::isAxial(fits.description().shape) ? "direction" : "normal";
     return QString("its points' %1 lies %2° from the given %1; give one within %3°").arg(hint, angle, bound);
 }

@@ -386,6 +386,8 @@ TEST_F(Program, AHintThatCannotServeItsElementFailsItAsPointsThatCannotBeFitted)
         {"A", A, "[0, 0, -1]", aPoints, "[0.9655, 0, -0.2605]", nullptr}, // 74.9° off
         {"A", A, "[0, 0, -1]", aPoints, "[0.9664, 0, -0.2571]",
          "its points' normal lies 75.1° from the given normal; give one within 75°"},
+        {"A", A, "[0, 0, -1]", aPoints, "[0.96605, 0, -0.25832]", // 75.029° and 75.030° off
+         "its points' normal lies 75.03° from the given normal; give one within 75°"},
         {"A", A, "[0, 0, -1]", aPoints, "[0, 1, 0]",
          "its points' normal lies 90.0° from the given normal; give one within 75°"},
         {"Bore", bore, "[0, 0, 1]", borePoints, "[-0.9072, -0.3302, 0.2605]", nullptr},
