@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <limits>
 #include <set>
 
 namespace Zel::App {
@@ -81,15 +82,29 @@ QJsonArray errorsAsJson(const Project& project)
     return errors;
 }
 
-/// Such as "its points' normal lies 89.9° from the given normal; give one within 75°".
-QString hintRefusalText(const Fits& fits, double angle)
+QString degreesText(double radians, int decimals)
 {
-    const auto degrees = [](double radians, int decimals) {
-        return QString::number(radians * 180 / Metrology::PI, 'f', decimals);
-    };
+    return QString::number(radians * 180 / Metrology::PI, 'f', decimals);
+}
+
+/// Such as "its points' normal lies 89.9° from the given normal; give one within 75°", with as many more
+/// decimals as it takes to show the angle beyond the bound, or "no two parallel walls of its points lie
+/// within 45° of the given normal".
+QString hintRefusalText(const Fits& fits, const Metrology::HintAcrossError& refusal)
+{
+    if (!refusal.angle())
+        return QString("no two parallel walls of its points lie within %1° of the given normal")
+            .arg(degreesText(Metrology::MOST_WALLS_ANGLE, 0));
+
+    const QString bound = degreesText(Metrology::MOST_HINT_ANGLE, 0);
+    QString angle;
+    for (int decimals = 1; decimals <= std::numeric_limits<double>::max_digits10; ++decimals) {
+        angle = degreesText(*refusal.angle(), decimals);
+        if (angle.toDouble() > bound.toDouble())
+            break;
+    }
     const QString hint = Metrology::isAxial(fits.description().shape) ? "direction" : "normal";
-    return QString("its points' %1 lies %2° from the given %1; give one within %3°")
-        .arg(hint, degrees(angle, 1), degrees(Metrology::MOST_HINT_ANGLE, 0));
+    return QString("its points' %1 lies %2° from the given %1; give one within %3°").arg(hint, angle, bound);
 }
 
 /// Such as "command 3 (gdat.create_position 'Bore position')": the result's name if the command made one,
@@ -126,9 +141,9 @@ std::vector<ReportedError> errorsOf(const Project& project)
                 {0,
                  {stage, ERROR_COMMAND_FAILED, QString("'%1' cannot be measured.").arg(element.getName())}});
         if (Fits* fits = fitsOf(&element))
-            if (const auto angle = fits->refusedHintAngle(stage))
+            if (const auto refusal = fits->refusedHint(stage))
                 errors.push_back(
-                    {0, {stage, ERROR_COMMAND_FAILED, hintRefusalText(*fits, *angle)}, element.getName()});
+                    {0, {stage, ERROR_COMMAND_FAILED, hintRefusalText(*fits, *refusal)}, element.getName()});
     });
 
     int command = 0;

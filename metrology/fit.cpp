@@ -7,8 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
-#include <random>
+#include <set>
 
 namespace Metrology {
 namespace {
@@ -23,8 +24,9 @@ constexpr std::array<Needs, 7> NEEDS{{{1, 0}, {2, 1}, {3, 2}, {3, 2}, {4, 3}, {5
 
 /// Two walls are at least this many times their own scatter apart. One rough wall cut in two is not.
 constexpr double LEAST_WALL_SEPARATION = 6;
-constexpr std::size_t WALL_SAMPLE_SIZE = 200;
-constexpr int WALL_GUESSES = 48;
+/// The planes through each triple of this many points, spread over all, are tried as walls.
+constexpr std::size_t WALL_SEED_COUNT = 20;
+static_assert(WALL_SEED_COUNT < 64, "A split of the seeds is a bit for each.");
 constexpr int MOST_WALL_SORTINGS = 20;
 
 /// How far a feature may lie off a common axis or mid-plane: in radians, and as a part of its size.
@@ -76,41 +78,108 @@ Walls settledWalls(const Points& points, const Vector& normal)
     return walls;
 }
 
+/// The angle between the unit vector `hint` and the nearer sense of the unit vector `direction`.
+double angleToLine(const Vector& hint, const Vector& direction)
+{
+    return std::atan2(hint.cross(direction).norm(), std::abs(hint.dot(direction)));
+}
+
+/// Whether two unit vectors lie within `MOST_WALLS_ANGLE` of each other, whatever their senses.
+bool isNear(const Vector& normal, const Vector& direction)
+{
+    return std::abs(normal.dot(direction)) >= std::cos(MOST_WALLS_ANGLE);
+}
+
+/// Whether `walls` face each other within `MOST_WALLS_ANGLE` of the unit vector `normal`.
+bool areWallsNear(const Walls& walls, const Vector& normal)
+{
+    return isNear(normal, walls.normal) &&
+           walls.width > LEAST_WALL_SEPARATION * std::sqrt(std::abs(walls.meanSquare));
+}
+
+/// The seeds beyond the plane halfway across them along the unit vector `normal`, a bit each, with the first
+/// seed always on the near side, so that a split and its mirror are one. None where their heights along
+/// `normal` do not fall in two groups apart by half `LEAST_WALL_SEPARATION` times their scatter: the plane
+/// through a triple of points of one wall leans by their noise, which a test this loose forgives.
+std::optional<std::uint64_t> splitOf(const Points& seeds, const Vector& normal)
+{
+    std::array<double, WALL_SEED_COUNT> heights{};
+    for (std::size_t index = 0; index < seeds.size(); ++index)
+        heights[index] = normal.dot(seeds[index] - seeds[0]);
+    const auto end = heights.begin() + seeds.size();
+    const auto [lowest, highest] = std::minmax_element(heights.begin(), end);
+    const double middle = (*lowest + *highest) / 2;
+
+    std::uint64_t beyond = 0;
+    std::array<double, 2> sums{}, counts{};
+    for (std::size_t index = 0; index < seeds.size(); ++index) {
+        const bool far = heights[index] > middle;
+        beyond |= std::uint64_t(far) << index;
+        sums[far] += heights[index];
+        ++counts[far];
+    }
+    const std::array<double, 2> means{sums[0] / counts[0], sums[1] / counts[1]};
+    double squares = 0;
+    for (std::size_t index = 0; index < seeds.size(); ++index)
+        squares += std::pow(heights[index] - means[heights[index] > middle], 2);
+    if (!(means[1] - means[0] > LEAST_WALL_SEPARATION / 2 * std::sqrt(squares / seeds.size())))
+        return std::nullopt;
+    return beyond & 1 ? ~beyond & ((std::uint64_t(1) << seeds.size()) - 1) : beyond;
+}
+
+/// The walls that `seeds` settle to from `normal` and from the plane through each triple of them, those
+/// within `MOST_WALLS_ANGLE` of `normal`, each once.
+std::vector<Walls> wallsNear(const Points& seeds, const Vector& normal)
+{
+    std::vector<Walls> found;
+    const auto keep = [&](const Walls& walls) {
+        // The same split of the seeds gives the same walls, bit for bit, whichever sense it was sorted by.
+        if (areWallsNear(walls, normal) && std::none_of(found.begin(), found.end(), [&](const Walls& other) {
+                return other.centre == walls.centre && other.width == walls.width;
+            }))
+            found.push_back(walls);
+    };
+    keep(settledWalls(seeds, normal));
+    std::set<std::uint64_t> tried;
+    for (std::size_t i = 0; i < seeds.size(); ++i)
+        for (std::size_t j = i + 1; j < seeds.size(); ++j)
+            for (std::size_t k = j + 1; k < seeds.size(); ++k) {
+                const Vector guess = (seeds[j] - seeds[i]).cross(seeds[k] - seeds[i]).normalized();
+                if (guess.isZero() || !isNear(normal, guess))
+                    continue;
+                if (const auto split = splitOf(seeds, guess); split && tried.insert(*split).second)
+                    keep(settledWalls(seeds, guess));
+            }
+    return found;
+}
+
 Walls fitWalls(const Points& points, const std::optional<Vector>& normal)
 {
     require(normal.has_value(), Error::Reason::NoNormal, "Parallel planes need a normal.");
 
-    // A rough normal cuts through both walls of a long, narrow slot. So try the planes through triples of
-    // points as well: about every fourth triple lies on one wall.
-    const Points sample = sampleOf(points, WALL_SAMPLE_SIZE);
-    Walls best = settledWalls(sample, *normal);
-    std::minstd_rand random;
-    const auto anyPoint = [&] { return sample[random() % sample.size()]; };
-    for (int count = 0; count < WALL_GUESSES; ++count) {
-        const Vector a = anyPoint(), b = anyPoint(), c = anyPoint();
-        const Vector guess = (b - a).cross(c - a).normalized();
-        if (!roughlyParallel(guess, *normal))
-            continue;
-        const Walls walls = settledWalls(sample, guess);
-        if (walls.meanSquare < best.meanSquare && roughlyParallel(walls.normal, *normal))
-            best = walls;
-    }
-    best = settledWalls(points, best.normal);
-    require(roughlyParallel(best.normal, *normal) &&
-                best.width > LEAST_WALL_SEPARATION * std::sqrt(std::abs(best.meanSquare)),
-            Error::Reason::Degenerate, "The points do not lie on two walls across the normal.");
-    return best;
+    // A rough normal cuts through both walls of a long, narrow slot, and sorts the points wrongly. But the
+    // plane through any three points of one wall has the walls' normal, however long the walls and whatever
+    // the noise: so some triple of seeds spread over the points gives it. Where one wall holds few points,
+    // the seeds may all lie on the other, whose plane is then their own.
+    const Points seeds = sampleOf(points, WALL_SEED_COUNT);
+    std::vector<Vector> guesses = {spreadOf(seeds).axes().col(0)};
+    for (const Walls& walls : wallsNear(seeds, *normal))
+        guesses.push_back(walls.normal);
+
+    std::optional<Walls> nearest;
+    for (const Vector& guess : guesses)
+        if (const Walls walls = settledWalls(points, guess);
+            areWallsNear(walls, *normal) &&
+            (!nearest || std::abs(normal->dot(walls.normal)) > std::abs(normal->dot(nearest->normal))))
+            nearest = walls;
+    if (!nearest)
+        throw HintAcrossError();
+    return *nearest;
 }
 
 std::optional<Vector> unitIfGiven(const std::optional<Vector>& direction)
 {
     return direction ? std::optional(unit(*direction)) : std::nullopt;
-}
-
-/// The angle between the unit vector `hint` and the nearer sense of the unit vector `direction`.
-double angleToLine(const Vector& hint, const Vector& direction)
-{
-    return std::atan2(hint.cross(direction).norm(), std::abs(hint.dot(direction)));
 }
 
 Vector withSense(const std::optional<Vector>& sense, const Vector& direction)
@@ -144,6 +213,11 @@ Feature common(const Feature& first, const Feature& second, Shape shape, Shape r
 HintAcrossError::HintAcrossError(double angle)
     : Error(Reason::Degenerate, "The hint lies too far from the points' direction to give it a sense."),
       _angle(angle)
+{}
+
+HintAcrossError::HintAcrossError()
+    : Error(Reason::Degenerate, "No two walls of the points lie within 45° of the normal."),
+      _angle(std::nullopt)
 {}
 
 Feature fit(const Measurement& measurement)

@@ -13,6 +13,10 @@ namespace Metrology {
 /// nearest of the six axes lies at most 54.7° off.
 constexpr double MOST_HINT_ANGLE = 75 * PI / 180;
 
+/// How far the walls of parallel planes may lie from their given normal, in radians. Of the pairs of walls
+/// within it, the normal picks the nearest.
+constexpr double MOST_WALLS_ANGLE = PI / 4;
+
 /// Points in any order, and what is known of the element that they were taken from.
 struct Measurement
 {
@@ -30,22 +34,28 @@ struct Measurement
 
 /// How `fit` refuses, as `Degenerate`, a hint that lies more than `MOST_HINT_ANGLE` from the line of the
 /// direction that it gives a sense: the normal of a plane, of parallel planes and of a circle, the
-/// direction of a line and of a cylinder.
+/// direction of a line and of a cylinder. And the normal of parallel planes where no two walls of the
+/// points lie within `MOST_WALLS_ANGLE` of it.
 class HintAcrossError : public Error
 {
 public:
+    /// The hint lies `angle` from the fitted direction.
     explicit HintAcrossError(double angle);
+    /// No walls lie near the normal.
+    HintAcrossError();
 
-    /// Between the hint and the nearer sense of the fitted direction, in radians up to π/2.
-    double angle() const { return _angle; }
+    /// Between the hint and the nearer sense of the fitted direction, in radians up to π/2; none where no
+    /// walls lie near the normal.
+    std::optional<double> angle() const { return _angle; }
 
 private:
-    double _angle;
+    std::optional<double> _angle;
 };
 
 /// The orthogonal least-squares element. A direction whose sense is not given has its largest
 /// coordinate positive. Fails as `Degenerate` where the points do not determine the element, and with a
-/// `HintAcrossError` where the element is not nominal and its hint cannot give it its sense.
+/// `HintAcrossError` where the element is not nominal and its hint cannot give it its sense, or where the
+/// points of parallel planes hold no walls near their normal.
 Feature fit(const Measurement& measurement);
 
 /// The common axis of two cylinders as an exact line, in the sense of the first.

@@ -456,14 +456,19 @@ TEST_F(Program, AValueThatMeansTheSameAsLeavingItOutChangesNothing)
     EXPECT_EQ(std::tie(given.status, given.out, given.err), std::tie(plain.status, plain.out, plain.err));
 }
 
-TEST_F(Program, AHintThatCannotGiveItsElementASenseFailsItAsPointsThatCannotBeFitted)
+TEST_F(Program, AHintThatCannotServeItsElementFailsItAsPointsThatCannotBeFitted)
 {
     const QString text = example();
     const Outcome plain = run({EXAMPLE_PROJECT});
     const QString A = R"("name": "A", "type": "plane", "normal": %1)";
     const QString bore = R"("name": "Bore", "type": "cylinder", "inner": true, "direction": %1)";
+    const QString width = R"("name": "Width", "type": "parallel_planes", "normal": %1)";
+    const QString slot = R"("name": "Slot", "type": "parallel_planes", "inner": true, "normal": %1)";
     const char* const aPoints = R"({"part 1": "part_1/bottom.xyz", "part 2": "part_2/bottom.xyz"})";
     const char* const borePoints = R"({"part 1": "part_1/bore.xyz", "part 2": "part_2/bore.xyz"})";
+    const char* const widthPoints = R"({"part 1": "part_1/width.xyz", "part 2": "part_2/width.xyz"})";
+    const char* const slotPoints = R"({"part 1": "part_1/slot.xyz", "part 2": "part_2/slot.xyz"})";
+    const char* const noWalls = "no two parallel walls of its points lie within 45° of the given normal";
     const struct
     {
         const char* name;
@@ -476,6 +481,8 @@ TEST_F(Program, AHintThatCannotGiveItsElementASenseFailsItAsPointsThatCannotBeFi
         {"A", A, "[0, 0, -1]", aPoints, "[0.9655, 0, -0.2605]", nullptr}, // 74.9° off
         {"A", A, "[0, 0, -1]", aPoints, "[0.9664, 0, -0.2571]",
          "its points' normal lies 75.1° from the given normal; give one within 75°"},
+        {"A", A, "[0, 0, -1]", aPoints, "[0.96605, 0, -0.25832]", // 75.029° and 75.030° off
+         "its points' normal lies 75.03° from the given normal; give one within 75°"},
         {"A", A, "[0, 0, -1]", aPoints, "[0, 1, 0]",
          "its points' normal lies 90.0° from the given normal; give one within 75°"},
         {"Bore", bore, "[0, 0, 1]", borePoints, "[-0.9072, -0.3302, 0.2605]", nullptr},
@@ -483,6 +490,11 @@ TEST_F(Program, AHintThatCannotGiveItsElementASenseFailsItAsPointsThatCannotBeFi
          "its points' direction lies 75.1° from the given direction; give one within 75°"},
         {"Bore", bore, "[0, 0, 1]", borePoints, "[1, 0, 0]",
          "its points' direction lies 90.0° from the given direction; give one within 75°"},
+        // Turned along the block, 44° and 46° from the walls' normal y. The rows of the points lie across z.
+        {"Width", width, "[0, 1, 0]", widthPoints, "[0.6947, 0.7193, 0]", nullptr},
+        {"Width", width, "[0, 1, 0]", widthPoints, "[0.7193, 0.6947, 0]", noWalls},
+        {"Slot", slot, "[0, 1, 0]", slotPoints, "[0.6947, 0.7193, 0]", nullptr},
+        {"Slot", slot, "[0, 1, 0]", slotPoints, "[-0.7193, -0.6947, 0]", noWalls},
     };
     for (const auto& [name, element, exampleHint, points, hint, refusal] : cases) {
         SCOPED_TRACE(QString("%1 %2").arg(name, hint).toStdString());

@@ -66,7 +66,7 @@ TEST(Fit, AHintBeyond75DegreesOfEitherSenseIsRefusedUnlessTheElementIsNominal)
                 EXPECT_NEAR(hinted.size, exact.size, EXACT);
             } catch (const HintAcrossError& error) {
                 EXPECT_EQ(error.reason(), Reason::Degenerate);
-                EXPECT_NEAR(error.angle() * 180 / PI, refused.value_or(NAN), 1e-9);
+                EXPECT_NEAR(error.angle().value_or(NAN) * 180 / PI, refused.value_or(NAN), 1e-9);
             }
         }
 
@@ -142,6 +142,93 @@ TEST(Fit, PartsTheUnequalWallsOfANarrowSlotByARoughNormal)
         EXPECT_LT(offDirection(pair.direction, inSenseOf(rough, normal)), EXACT);
         EXPECT_LT(offPoint(pair.centre, centre), EXACT);
     }
+}
+
+TEST(Fit, TheNormalOfParallelPlanesPicksTheNearestWallsWithin45DegreesWhateverTheNoise)
+{
+    // Walls x = 0 and x = `width` along y, probed in rows of `count` points 10 apart at each depth z, with
+    // Gaussian noise of 2 µm. A row may sink by `sink` from the first wall to the second: the rows are walls
+    // too, of the normal (sink, 0, width).
+    struct Layout
+    {
+        double width;
+        int count;
+        std::vector<double> depths;
+        double sink = 0;
+    };
+    const auto probed = [](const Layout& layout, unsigned seed) {
+        std::mt19937 random(seed);
+        std::normal_distribution<double> noise(0, 0.002);
+        Points points;
+        for (const double x : {0.0, layout.width})
+            for (int y = 0; y < layout.count; ++y)
+                for (const double z : layout.depths)
+                    points.push_back(Vector(x, 10 * y, z - x / layout.width * layout.sink) +
+                                     Vector(noise(random), noise(random), noise(random)));
+        return points;
+    };
+    const Layout slot{12, 4, {3, 9}}, longAndNarrow{5, 21, {3, 9}}, thinInThreeRows{1, 21, {0, 4, 8}};
+    const Layout slantedRows{12, 4, {3, 9}, 12 / std::sqrt(3)};
+    const Vector slantedRowsNormal = Vector(slantedRows.sink, 0, slantedRows.width).normalized(); // 60° off x
+    const struct
+    {
+        const char* name;
+        Layout layout;
+        Vector along; ///< the way that the normal is turned from x
+        double degrees;
+        std::optional<Vector> walls; ///< the exact normal of the walls that it picks; none if it is refused
+    } cases[] = {
+        {"slot 12 × 30 in two rows", slot, Y, 25, X},
+        {"slot 12 × 30 in two rows", slot, Y, 35, X},
+        {"slot 12 × 30 in two rows", slot, Y, 44, X},
+        {"slot 12 × 30 in two rows", slot, Y, 46, std::nullopt},
+        {"slot 12 × 30 in two rows, turned toward its rows", slot, Z, 44, X},
+        {"slot 12 × 30 in two rows, turned toward its rows", slot, Z, 46, Z},
+        {"slot 5 × 200 in two rows", longAndNarrow, Y, 44, X},
+        {"slot 5 × 200 in two rows", longAndNarrow, Y, 46, std::nullopt},
+        {"slot 1 × 200 in three rows", thinInThreeRows, Y, 44, X},
+        {"slot 1 × 200 in three rows", thinInThreeRows, Z, 44, X},
+        {"slot 1 × 200 in three rows", thinInThreeRows, Z, 46, std::nullopt},
+        {"rows 60° off the walls", slantedRows, Z, 25, X},
+        {"rows 60° off the walls", slantedRows, Z, 35, slantedRowsNormal},
+        {"rows 60° off the walls", slantedRows, Z, 75, slantedRowsNormal},
+        {"rows 60° off the walls", slantedRows, Z, 106, std::nullopt},
+    };
+    for (const auto& [name, layout, along, degrees, walls] : cases)
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            SCOPED_TRACE(testing::Message() << name << ", " << degrees << "° off, seed " << seed);
+            const Points points = probed(layout, seed);
+            const Vector hint = turn(degrees * PI / 180, X.cross(along)) * X;
+            std::optional<Feature> hinted;
+            try {
+                hinted = measured(Shape::ParallelPlanes, points, hint);
+            } catch (const HintAcrossError& error) {
+                EXPECT_EQ(error.reason(), Reason::Degenerate);
+                EXPECT_EQ(error.angle(), std::nullopt);
+            }
+            EXPECT_EQ(hinted.has_value(), walls.has_value());
+            if (!hinted || !walls)
+                continue;
+            const Feature exact = measured(Shape::ParallelPlanes, points, inSenseOf(hint, *walls));
+            EXPECT_EQ(hinted->size, exact.size);
+            EXPECT_EQ(hinted->centre, exact.centre);
+            EXPECT_EQ(hinted->direction, exact.direction);
+            EXPECT_NEAR(hinted->size, *walls == X ? layout.width : 6 * walls->z(), 0.01);
+        }
+
+    // A scan of one wall with three points of the other among it: few seeds of the search, if any, lie on
+    // the other.
+    std::mt19937 random;
+    std::normal_distribution<double> noise(0, 0.002);
+    Points scan;
+    for (int index = 0; index < 2000; ++index) {
+        scan.push_back({noise(random), index / 10 * 1.0, index % 10 * 1.0});
+        if (index % 700 == 0)
+            scan.push_back({5 + noise(random), index / 10 + 0.5, 4.5});
+    }
+    const Feature hinted = measured(Shape::ParallelPlanes, scan, turn(44 * PI / 180, Z) * X);
+    EXPECT_EQ(hinted.size, measured(Shape::ParallelPlanes, scan, X).size);
+    EXPECT_NEAR(hinted.size, 5, 0.01);
 }
 
 TEST(Fit, ALineFollowsItsPointsAndLiesSquareToItsRoughNormal)

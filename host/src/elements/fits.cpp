@@ -25,14 +25,14 @@ const Metrology::Feature* Fits::tryFeature(const StageIdentifier& stage)
     return fitted;
 }
 
-std::optional<double> Fits::refusedHintAngle(const StageIdentifier& stage)
+std::optional<Metrology::HintAcrossError> Fits::refusedHint(const StageIdentifier& stage)
 {
     if (!isMeasured(stage))
         return std::nullopt;
     try {
         feature(stage);
     } catch (const Metrology::HintAcrossError& error) {
-        return error.angle();
+        return error;
     } catch (const Metrology::Error&) {
     }
     return std::nullopt;

@@ -26,9 +26,9 @@ public:
     /// The same, with null for a failure.
     const Metrology::Feature* tryFeature(const StageIdentifier& stage);
 
-    /// Of a measured stage whose fit refuses the hint (see `Metrology::HintAcrossError`): how far the
-    /// hint lies from the points' direction, in radians. Fits the stage unless that has been done.
-    std::optional<double> refusedHintAngle(const StageIdentifier& stage);
+    /// Of a measured stage whose fit refuses the hint: the refusal. Fits the stage unless that has been
+    /// done.
+    std::optional<Metrology::HintAcrossError> refusedHint(const StageIdentifier& stage);
 
 private:
     Metrology::Measurement _description;
