@@ -78,12 +78,6 @@ Walls settledWalls(const Points& points, const Vector& normal)
     return walls;
 }
 
-/// The angle between the unit vector `hint` and the nearer sense of the unit vector `direction`.
-double angleToLine(const Vector& hint, const Vector& direction)
-{
-    return std::atan2(hint.cross(direction).norm(), std::abs(hint.dot(direction)));
-}
-
 /// Whether two unit vectors lie within `MOST_WALLS_ANGLE` of each other, whatever their senses.
 bool isNear(const Vector& normal, const Vector& direction)
 {
@@ -180,6 +174,12 @@ Walls fitWalls(const Points& points, const std::optional<Vector>& normal)
 std::optional<Vector> unitIfGiven(const std::optional<Vector>& direction)
 {
     return direction ? std::optional(unit(*direction)) : std::nullopt;
+}
+
+/// The angle between the unit vector `hint` and the nearer sense of the unit vector `direction`.
+double angleToLine(const Vector& hint, const Vector& direction)
+{
+    return std::atan2(hint.cross(direction).norm(), std::abs(hint.dot(direction)));
 }
 
 Vector withSense(const std::optional<Vector>& sense, const Vector& direction)
