@@ -225,15 +225,20 @@ bool isRing(const Points& points, const Spread& spread)
     }
 }
 
-/// How points that span `spanned` dimensions lie.
-LayoutError::Layout layoutOf(Shape shape, const Points& points, const Spread& spread, int spanned)
+/// How points that span `spanned` dimensions lie. A cylinder's in one plane are a ring if that lies across
+/// `axis`, the unit axis of the fit or the given direction, or else if they lie about a circle in the plane.
+LayoutError::Layout layoutOf(Shape shape, const Points& points, const Spread& spread, int spanned,
+                             const std::optional<Vector>& axis)
 {
     using Layout = LayoutError::Layout;
     if (spanned == 0)
         return Layout::Spot;
     if (spanned == 1)
         return Layout::Line;
-    return shape == Shape::Cylinder && isRing(points, spread) ? Layout::Ring : Layout::Plane;
+    if (shape != Shape::Cylinder)
+        return Layout::Plane;
+    const bool ring = axis ? roughlyParallel(*axis, spread.axes().col(0)) : isRing(points, spread);
+    return ring ? Layout::Ring : Layout::Plane;
 }
 
 /// The mean square distance of the points from the fitted feature, of a shape other than parallel planes.
@@ -262,16 +267,30 @@ double meanSquareAbout(const Feature& fitted, const Spread& spread)
     }
 }
 
+/// How many of the points' principal spreads lie beyond `LEAST_SPREAD` times `scatter`.
+int spannedBeyond(const Spread& spread, double scatter)
+{
+    return static_cast<int>(
+        (spread.variances().cwiseMax(0).cwiseSqrt().array() > LEAST_SPREAD * scatter).count());
+}
+
+/// Fails with a `LayoutError` unless the points span `needed` dimensions beyond `LEAST_SPREAD` times
+/// `scatter`.
+void requireSpread(Shape shape, const Points& points, const Spread& spread, int needed, double scatter,
+                   const std::optional<Vector>& axis)
+{
+    if (const int spanned = spannedBeyond(spread, scatter); spanned < needed)
+        throw LayoutError(layoutOf(shape, points, spread, spanned, axis));
+}
+
 /// The fitted feature's `play`. Fails with a `LayoutError` where its points spread, beyond `LEAST_SPREAD`
 /// times their scatter about it, in fewer directions than it needs.
 double playOf(const Feature& fitted, const Spread& spread, int needed)
 {
     const double scatter = scatterOf(meanSquareAbout(fitted, spread));
-    const Vector spreads = spread.variances().cwiseMax(0).cwiseSqrt();
-    const int spanned = static_cast<int>((spreads.array() > LEAST_SPREAD * scatter).count());
-    if (spanned < needed)
-        throw LayoutError(layoutOf(fitted.shape, *fitted.points, spread, spanned));
+    requireSpread(fitted.shape, *fitted.points, spread, needed, scatter, fitted.direction);
 
+    const Vector spreads = spread.variances().cwiseMax(0).cwiseSqrt();
     switch (fitted.shape) {
     case Shape::Line: return scatter / spreads(2);
     case Shape::Plane:
@@ -344,11 +363,14 @@ Feature fit(const Measurement& measurement)
     const Needs& needs = NEEDS.at(static_cast<std::size_t>(shape));
     requireUsable(points, needs.points);
     const Spread spread = spreadOf(points);
-    if (const int spanned = spread.dimensions(); spanned < needs.dimensions)
-        throw LayoutError(layoutOf(shape, points, spread, spanned));
-
     const std::optional<Vector> normal = unitIfGiven(measurement.normal);
     const std::optional<Vector> direction = unitIfGiven(measurement.direction);
+    if (const int spanned = spread.dimensions(); spanned < needs.dimensions)
+        throw LayoutError(layoutOf(shape, points, spread, spanned, direction));
+    // No scatter is smaller than the floor: so points that lie too flat for that need not be fitted, and
+    // cannot mislead a fit, as a noisy cloud of one wall of parallel planes would.
+    requireSpread(shape, points, spread, needs.dimensions, LEAST_SCATTER, direction);
+
     Feature fitted{shape, measurement.points, spread.centroid};
     const auto take = [&](const Round& round) {
         fitted.centre = round.centre;
