@@ -35,7 +35,8 @@ Feature exactPlane(const Vector& point, const Vector& normal)
 Feature exactLine(const Vector& from, const Vector& to)
 {
     requireUsable(Points{from, to});
-    require(spreadOf({from, to}).dimensions() > 0, Error::Reason::Degenerate, "The two points coincide.");
+    // Two measured centres so near each other are meant to coincide, and their noise would turn the line.
+    require((to - from).norm() > SAME_PLACE, Error::Reason::Degenerate, "The two points lie at one place.");
     return {Shape::Line, nullptr, (from + to) / 2, unit(to - from)};
 }
 

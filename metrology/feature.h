@@ -34,7 +34,8 @@ struct Feature
 /// The exact plane through `point`; `normal` may have any length but zero.
 Feature exactPlane(const Vector& point, const Vector& normal);
 
-/// The exact line from `from` towards `to`, which must differ; its centre is halfway.
+/// The exact line from `from` towards `to`; its centre is halfway. Fails as `Degenerate` where they lie
+/// within `SAME_PLACE` of each other, and so are meant to coincide.
 Feature exactLine(const Vector& from, const Vector& to);
 
 /// The feature's points. An exact feature has none, and is refused as `Undefined`.
