@@ -113,19 +113,10 @@ QString layoutRefusalText(const Fits& fits, const Metrology::LayoutError& refusa
 {
     using Layout = Metrology::LayoutError::Layout;
     using Metrology::Shape;
-    switch (refusal.layout()) {
-    case Layout::Ring:
+    if (refusal.layout() == Layout::Ring)
         return "its points lie in one ring, which leaves its axis free to tilt; probe it in two rings or "
                "more, "
                "or give it as a circle";
-    case Layout::Walls:
-        return "the points of each wall lie along one line, all of these parallel, which leaves the walls "
-               "free "
-               "to turn about them; probe a wall in two directions";
-    case Layout::Spot:
-    case Layout::Line:
-    case Layout::Plane: break;
-    }
     const QString lying = refusal.layout() == Layout::Spot   ? "at one spot"
                           : refusal.layout() == Layout::Line ? "along one line"
                                                              : "in one plane";

@@ -101,21 +101,17 @@ bool isNear(const Vector& normal, const Vector& direction)
     return std::abs(normal.dot(direction)) >= std::cos(MOST_WALLS_ANGLE);
 }
 
-/// Whether the walls lie apart by more than their scatter could make of one wall.
-bool areApart(const Walls& walls)
-{
-    return walls.width > LEAST_WALL_SEPARATION * std::sqrt(std::abs(walls.meanSquare));
-}
-
 /// Whether `walls` face each other within `MOST_WALLS_ANGLE` of the unit vector `normal`.
 bool areWallsNear(const Walls& walls, const Vector& normal)
 {
-    return isNear(normal, walls.normal) && areApart(walls);
+    return isNear(normal, walls.normal) &&
+           walls.width > LEAST_WALL_SEPARATION * std::sqrt(std::abs(walls.meanSquare));
 }
 
 /// Whether the walls' points spread in two directions within them, beyond their scatter: else each wall's lie
-/// along one line, all of these parallel, and the walls could turn about them. One wall that spreads so fixes
-/// the normal, and then a single point of the other fixes the width.
+/// along one line, all of these parallel, and the walls could turn about them, as two rows of one wall can
+/// pose as walls. One wall that spreads so fixes the normal, and then a single point of the other fixes the
+/// width.
 bool wallsSpread(const Walls& walls)
 {
     return walls.spreadInWalls > LEAST_SPREAD * scatterOf(walls.meanSquare);
@@ -191,19 +187,11 @@ Walls fitWalls(const Points& points, const std::optional<Vector>& normal)
         guesses.push_back(walls.normal);
 
     std::optional<Walls> nearest;
-    bool wallsAlongLines = false;
-    for (const Vector& guess : guesses) {
-        const Walls walls = settledWalls(points, guess);
-        if (!areApart(walls))
-            continue;
-        if (!wallsSpread(walls))
-            wallsAlongLines = true;
-        else if (isNear(*normal, walls.normal) &&
-                 (!nearest || std::abs(normal->dot(walls.normal)) > std::abs(normal->dot(nearest->normal))))
+    for (const Vector& guess : guesses)
+        if (const Walls walls = settledWalls(points, guess);
+            areWallsNear(walls, *normal) && wallsSpread(walls) &&
+            (!nearest || std::abs(normal->dot(walls.normal)) > std::abs(normal->dot(nearest->normal))))
             nearest = walls;
-    }
-    if (!nearest && wallsAlongLines)
-        throw LayoutError(LayoutError::Layout::Walls);
     if (!nearest)
         throw HintAcrossError();
     return *nearest;

@@ -62,7 +62,8 @@ private:
 
 /// How `fit` refuses points that could not fix their element even if they were exact: beyond `LEAST_SPREAD`
 /// times their scatter about it, they spread in fewer directions than it needs. A line needs one, a plane and
-/// a circle two, a sphere and a cylinder three, and parallel planes two within their walls.
+/// a circle two, and a sphere, a cylinder and parallel planes three. Walls whose points do not spread in two
+/// directions within them, beyond their scatter, are not taken as walls.
 class LayoutError : public Error
 {
 public:
@@ -71,7 +72,6 @@ public:
         Line,  ///< Along one line.
         Plane, ///< In one plane; of a cylinder, along its axis.
         Ring,  ///< A cylinder's, in one plane across its axis.
-        Walls, ///< The points of each wall of parallel planes lie along one line, and the lines are parallel.
     };
 
     explicit LayoutError(Layout layout);

@@ -274,6 +274,92 @@ TEST(Fit, RefusesPointsThatDoNotDetermineTheElement)
     EXPECT_REFUSED(exactLine(X, X), Degenerate);
 }
 
+TEST(Fit, PointsThatCouldNotFixTheirElementAreRefusedWhateverTheNoise)
+{
+    // Each layout is measured with Gaussian noise of 2 µm on each coordinate, in several draws. One that
+    // exact points could not fix is refused in each, for how its points lie; one that fixes its element is
+    // fitted. A layout that is judged against its fit's own scatter is refused with noise of 20 µm too, where
+    // no floor would hold it. Three points or a fit that does not settle show no scatter, and walls are as
+    // far apart as the noise of one, so those are tried at 2 µm alone.
+    using Layout = LayoutError::Layout;
+    const auto along = [](const Vector& from, const Vector& step, int count) {
+        Points points;
+        for (int index = 0; index < count; ++index)
+            points.push_back(from + index * step);
+        return points;
+    };
+    const auto generators = [&](double radius, std::vector<double> angles) {
+        Points points;
+        for (const double angle : angles)
+            points = points + along(turn(angle, Z) * (radius * X), 2.5 * Z, 8);
+        return points;
+    };
+    Points cap = {10 * Z};
+    for (const double height : {9.0, 9.5})
+        cap = cap + ring(height * Z, std::sqrt(100 - height * height), 8);
+    const Points rowsOnEachWall = along(5 * Z, 5 * Y, 6) + along({10, 0, 5}, 5 * Y, 6);
+    const Points rowsOnOneWall = along(2 * Z, 5 * Y, 6) + along(8 * Z, 5 * Y, 6);
+    const struct
+    {
+        const char* name;
+        Shape shape;
+        Points drawn;
+        Vector hint;
+        std::optional<Layout> refused;
+        double size = 0; ///< of one that is kept
+        bool rough = false;
+    } cases[] = {
+        {"a cylinder on one generator", Shape::Cylinder, generators(10, {0}), Z, Layout::Line, 0, true},
+        {"a cylinder on two opposite generators", Shape::Cylinder, generators(10, {0, PI}), Z, Layout::Plane},
+        {"a cylinder in one ring", Shape::Cylinder, ring(ORIGIN, 10), Z, Layout::Ring, 0, true},
+        {"a circle of three collinear points", Shape::Circle, along(ORIGIN, 5 * X, 3), Z, Layout::Line},
+        {"a circle of eight points along 5 mm", Shape::Circle, along(ORIGIN, 5.0 / 7 * X, 8), Z, Layout::Line,
+         0, true},
+        {"a sphere of eight points at one spot", Shape::Sphere, Points(8, 10 * Z), Z, Layout::Spot},
+        {"a sphere on its equator", Shape::Sphere, ring(ORIGIN, 10), Z, Layout::Plane},
+        {"a line at one spot", Shape::Line, Points(8, ORIGIN), X, Layout::Spot, 0, true},
+        {"a plane along one line", Shape::Plane, along(ORIGIN, 5 * X, 8), Z, Layout::Line, 0, true},
+        {"a plane at one spot", Shape::Plane, Points(8, ORIGIN), Z, Layout::Spot, 0, true},
+        {"parallel planes, one row on each wall", Shape::ParallelPlanes, rowsOnEachWall, X, Layout::Plane},
+        {"parallel planes, one wall in two rows", Shape::ParallelPlanes, rowsOnOneWall, X, Layout::Plane},
+        {"a plane in a strip 0.5 × 50", Shape::Plane, along(ORIGIN, 5 * X, 11) + along(0.5 * Y, 5 * X, 11), Z,
+         std::nullopt},
+        {"a plane of three points", Shape::Plane, {ORIGIN, 30 * X, 20 * Y}, Z, std::nullopt},
+        {"a circle over 30°", Shape::Circle, ring(ORIGIN, 10, 8, PI / 6), Z, std::nullopt, 20},
+        {"a sphere cap 1 mm high", Shape::Sphere, cap, Z, std::nullopt, 20},
+        {"a cylinder on three generators", Shape::Cylinder, generators(10, {0, 2 * PI / 3, 4 * PI / 3}), Z,
+         std::nullopt, 20},
+        {"a cylinder in two rings", Shape::Cylinder, ring(ORIGIN, 10) + ring(10 * Z, 10), Z, std::nullopt,
+         20},
+        {"parallel planes in two rows on each wall", Shape::ParallelPlanes,
+         rowsOnOneWall + moved(shift(10 * X), rowsOnOneWall), X, std::nullopt, 10},
+    };
+    for (const auto& [name, shape, drawn, hint, refused, size, rough] : cases)
+        for (unsigned draw = 0; draw < (rough ? 16 : 8); ++draw) {
+            const double noise = draw < 8 ? 0.002 : 0.02;
+            SCOPED_TRACE(testing::Message() << name << ", noise " << noise << ", draw " << draw % 8);
+            std::mt19937 random(draw);
+            std::normal_distribution<double> scatter(0, noise);
+            Points points = drawn;
+            for (Vector& point : points)
+                point += Vector(scatter(random), scatter(random), scatter(random));
+            try {
+                const Feature fitted = measured(shape, points, hint);
+                EXPECT_FALSE(refused);
+                // A narrow arc knows its size and plane least, but it knows them.
+                EXPECT_NEAR(fitted.size, size, 0.05 * size);
+                if (shape != Shape::Sphere) {
+                    EXPECT_LT(offDirection(inSenseOf(PLACE.linear() * hint, fitted.direction), hint), 0.05);
+                }
+            } catch (const LayoutError& error) {
+                EXPECT_EQ(error.reason(), Reason::Degenerate);
+                EXPECT_EQ(error.layout(), refused.value_or(Layout(-1)));
+            } catch (const Error& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+}
+
 TEST(Fit, JoinsTwoFeaturesThatAreInLine)
 {
     const Feature axis = commonAxis(bore(0.1 * X), bore(100 * Z - 0.1 * X));
