@@ -456,7 +456,7 @@ TEST_F(Program, AValueThatMeansTheSameAsLeavingItOutChangesNothing)
     EXPECT_EQ(std::tie(given.status, given.out, given.err), std::tie(plain.status, plain.out, plain.err));
 }
 
-TEST_F(Program, AHintThatCannotServeItsElementFailsItAsPointsThatCannotBeFitted)
+TEST_F(Program, AnElementRefusedForItsHintOrTheLayoutOfItsPointsFailsAsPointsThatCannotBeFitted)
 {
     const QString text = example();
     const Outcome plain = run({EXAMPLE_PROJECT});
@@ -476,7 +476,8 @@ TEST_F(Program, AHintThatCannotServeItsElementFailsItAsPointsThatCannotBeFitted)
         const char* exampleHint;
         const char* points;
         const char* hint;
-        const char* refusal; ///< of each stage; null for a hint that serves
+        const char* refusal;          ///< of each stage; null for a hint that serves
+        const char* layout = nullptr; ///< points, with a few µm of scatter, in place of the example's
     } cases[] = {
         {"A", A, "[0, 0, -1]", aPoints, "[0.9655, 0, -0.2605]", nullptr}, // 74.9° off
         {"A", A, "[0, 0, -1]", aPoints, "[0.9664, 0, -0.2571]",
@@ -495,12 +496,27 @@ TEST_F(Program, AHintThatCannotServeItsElementFailsItAsPointsThatCannotBeFitted)
         {"Width", width, "[0, 1, 0]", widthPoints, "[0.7193, 0.6947, 0]", noWalls},
         {"Slot", slot, "[0, 1, 0]", slotPoints, "[0.6947, 0.7193, 0]", nullptr},
         {"Slot", slot, "[0, 1, 0]", slotPoints, "[-0.7193, -0.6947, 0]", noWalls},
+        {"A", A, "[0, 0, -1]", aPoints, "[0, 0, -1]",
+         "its points lie along one line, which leaves the plane free to turn about it; probe it in two "
+         "directions",
+         "[[0, 0, 0], [10, 0.002, 0.001], [20, -0.001, -0.002], [30, 0.001, 0.002]]"},
+        {"Bore", bore, "[0, 0, 1]", borePoints, "[0, 0, 1]",
+         "its points lie in one ring, which leaves its axis free to tilt; probe it in two rings or more, or "
+         "give "
+         "it as a circle",
+         "[[40, 20, 5.001], [30, 30.002, 5], [19.999, 20, 4.998], [30, 9.998, 5.002], [37.071, 27.072, 5], "
+         "[22.93, 12.929, 5.001]]"},
+        {"Slot", slot, "[0, 1, 0]", slotPoints, "[0, 1, 0]",
+         "its points lie in one plane, which leaves the walls free; probe both walls, each in two directions",
+         "[[10, 15, 3], [20, 15.002, 3.001], [30, 14.999, 3], [10, 25, 2.998], [20, 25.001, 3], "
+         "[30, 24.998, 3.002]]"},
     };
-    for (const auto& [name, element, exampleHint, points, hint, refusal] : cases) {
-        SCOPED_TRACE(QString("%1 %2").arg(name, hint).toStdString());
+    for (const auto& [name, element, exampleHint, points, hint, refusal, layout] : cases) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(name, hint, layout).toStdString());
         const QString given = element.arg(exampleHint);
         ASSERT_EQ(text.count(given), 1);
-        write("project.json", QString(text).replace(given, element.arg(hint)));
+        QString changed = QString(text).replace(given, element.arg(hint));
+        write("project.json", layout ? changed.replace(points, layout) : changed);
         const Outcome hinted = run({"project.json"});
         if (!refusal) {
             EXPECT_EQ(std::tie(hinted.status, hinted.out, hinted.err),

@@ -133,6 +133,7 @@ TEST_F(DatumSystem, EachFailureIsRecordedAndLeavesNoFrame)
         "- 0002 nominal elements can not be used to construct datum system. use datum system (fixed)" + hint};
     compare("No actual", &element("A nominal"), nullptr);
     add("No circle", Shape::Circle, {{0, 0, 0}});
+    add("Rim beside", Shape::Circle, rings(30.4, 20, 20, {20})); // too near the rim for a line through both
 
     const std::tuple<TraitMap, bool, Texts> cases[] = {
         {{{"datum_1", "A nominal"}}, false, nominalRejected},
@@ -145,6 +146,7 @@ TEST_F(DatumSystem, EachFailureIsRecordedAndLeavesNoFrame)
         {{{"datum_1", "A"}, {"datum_2", "B"}, {"datum_2a", "C"}}, true, {"1 0004", "2 0004"}},
         {{{"datum_1", "A"}, {"datum_2", "Rim"}, {"datum_2a", "No circle"}}, true, {"1 0004", "2 0004"}},
         {{{"datum_1", "Bore"}, {"datum_1a", "Pin"}}, true, {"1 0018", "2 0018"}},
+        {{{"datum_1", "Rim"}, {"datum_1a", "Rim beside"}}, true, {"1 0005", "2 0005"}},
         {{{"datum_1", "Collinear"}}, true, {"1 0005", "2 0005"}},
         {{{"datum_1", "Bore size"}}, true, {"1 0004", "2 0004"}},
     };
