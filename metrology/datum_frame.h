@@ -47,6 +47,9 @@ public:
 
     std::size_t datumCount() const { return _datums.size(); }
 
+    /// Within it, in radians, a datum is made parallel to an earlier direction.
+    double limitAngle() const { return _limit_angle; }
+
     /// The datums as established: each square to the earlier ones, and without its points.
     const std::vector<Feature>& datums() const { return _datums; }
 
