@@ -102,6 +102,51 @@ QString hintRefusalText(const Fits& fits, const Metrology::HintAcrossError& refu
     return QString("its points' %1 lies %2° from the given %1; give one within %3°").arg(hint, angle, bound);
 }
 
+/// Such as "its points lie along one line, which leaves the plane free to turn about it; probe it in two
+/// directions": where they lie, what that leaves free, and how to probe it instead.
+QString layoutRefusalText(const Fits& fits, const Metrology::LayoutError& refusal)
+{
+    using Layout = Metrology::LayoutError::Layout;
+    using Metrology::Shape;
+    switch (refusal.layout()) {
+    case Layout::Ring:
+        return "its points lie in one ring, which leaves its axis free to tilt; probe it in two rings or "
+               "more, "
+               "or give it as a circle";
+    case Layout::Walls:
+        return "the points of each wall lie along one line, all of these parallel, which leaves the walls "
+               "free "
+               "to turn about them; probe a wall in two directions";
+    case Layout::Spot:
+    case Layout::Line:
+    case Layout::Plane: break;
+    }
+    const QString lying = refusal.layout() == Layout::Spot   ? "at one spot"
+                          : refusal.layout() == Layout::Line ? "along one line"
+                                                             : "in one plane";
+    const auto [leaves, probe] = [&]() -> std::pair<QString, QString> {
+        switch (fits.description().shape) {
+        case Shape::Line: return {"the line free to turn about it", "probe it along its length"};
+        case Shape::Plane: return {"the plane free to turn about it", "probe it in two directions"};
+        case Shape::Circle: return {"its centre and size free", "probe it around its centre"};
+        case Shape::Sphere: return {"its centre and size free", "probe it off one plane, as over a cap"};
+        case Shape::Cylinder:
+            return {"its axis and size free", "probe it around, on three generators or more"};
+        case Shape::ParallelPlanes: return {"the walls free", "probe both walls, each in two directions"};
+        case Shape::Point: break;
+        }
+        return {};
+    }();
+    return QString("its points lie %1, which leaves %2; %3").arg(lying, leaves, probe);
+}
+
+QString fitRefusalText(const Fits& fits, const FitRefusal& refusal)
+{
+    if (const auto* layout = std::get_if<Metrology::LayoutError>(&refusal))
+        return layoutRefusalText(fits, *layout);
+    return hintRefusalText(fits, std::get<Metrology::HintAcrossError>(refusal));
+}
+
 /// Such as "command 3 (gdat.create_position 'Bore position')": the result's name if the command made one,
 /// else the name that it was given.
 QString commandText(const Project& project, int command)
@@ -136,9 +181,9 @@ std::vector<ReportedError> errorsOf(const Project& project)
                 {0,
                  {stage, ERROR_COMMAND_FAILED, QString("'%1' cannot be measured.").arg(element.getName())}});
         if (Fits* fits = fitsOf(&element))
-            if (const auto refusal = fits->refusedHint(stage))
+            if (const auto refusal = fits->refusal(stage))
                 errors.push_back(
-                    {0, {stage, ERROR_COMMAND_FAILED, hintRefusalText(*fits, *refusal)}, element.getName()});
+                    {0, {stage, ERROR_COMMAND_FAILED, fitRefusalText(*fits, *refusal)}, element.getName()});
     });
 
     int command = 0;

@@ -26,6 +26,9 @@ struct Feature
     Vector sectionNormal = Vector::Zero(); ///< Of a line: unit normal of the plane it lies in, else zero.
     double size = 0;                       ///< Diameter or width.
     bool inner = false;                    ///< A bore or a slot.
+    /// How far the scatter of its points could turn its axis or normal, in radians: their scatter about it
+    /// over their spread along it. Zero for an exact feature and for one that has no direction.
+    double play = 0;
 };
 
 /// The exact plane through `point`; `normal` may have any length but zero.

@@ -23,7 +23,7 @@ struct Needs
 constexpr std::array<Needs, 7> NEEDS{{{1, 0}, {2, 1}, {3, 2}, {3, 2}, {4, 3}, {5, 3}, {4, 3}}};
 
 /// Two walls are at least this many times their own scatter apart. One rough wall cut in two is not.
-constexpr double LEAST_WALL_SEPARATION = 6;
+constexpr double LEAST_WALL_SEPARATION = LEAST_SPREAD;
 /// The planes through each triple of this many points, spread over all, are tried as walls.
 constexpr std::size_t WALL_SEED_COUNT = 20;
 static_assert(WALL_SEED_COUNT < 64, "A split of the seeds is a bit for each.");
@@ -39,7 +39,22 @@ struct Walls
     Vector normal;
     double width = 0;
     double meanSquare = std::numeric_limits<double>::infinity();
+    double spreadInWalls = 0; ///< The lesser spread of their points within the walls, each about its own.
+    double play = 0;
 };
+
+/// The points' scatter, at least `LEAST_SCATTER`, from the root of their mean square distance.
+double scatterOf(double meanSquare)
+{
+    return std::max(std::sqrt(std::max(meanSquare, 0.0)), LEAST_SCATTER);
+}
+
+/// The lesser spread of points within the plane square to the unit vector `normal`.
+double spreadWithin(const Matrix& covariance, const Vector& normal)
+{
+    const Matrix flatten = across(normal);
+    return std::sqrt(std::max(Spread{Vector::Zero(), flatten * covariance * flatten}.variances()(1), 0.0));
+}
 
 /// The least-squares pair of planes for the points on either side of the mid-plane of `guess`.
 Walls wallsAbout(const Points& points, const Walls& guess)
@@ -57,8 +72,10 @@ Walls wallsAbout(const Points& points, const Walls& guess)
         return {guess.centre, guess.normal};
 
     const Vector normal = inSenseOf(guess.normal, both.axes().col(0));
+    const double meanSquare = normal.dot(both.covariance * normal);
+    const double within = spreadWithin(both.covariance, normal);
     return {both.centroid, normal, normal.dot(high.centroid - low.centroid),
-            normal.dot(both.covariance * normal)};
+            meanSquare,    within, scatterOf(meanSquare) / within};
 }
 
 /// Sorts the points to walls and fits those in turn, until that gains no more.
@@ -84,11 +101,24 @@ bool isNear(const Vector& normal, const Vector& direction)
     return std::abs(normal.dot(direction)) >= std::cos(MOST_WALLS_ANGLE);
 }
 
+/// Whether the walls lie apart by more than their scatter could make of one wall.
+bool areApart(const Walls& walls)
+{
+    return walls.width > LEAST_WALL_SEPARATION * std::sqrt(std::abs(walls.meanSquare));
+}
+
 /// Whether `walls` face each other within `MOST_WALLS_ANGLE` of the unit vector `normal`.
 bool areWallsNear(const Walls& walls, const Vector& normal)
 {
-    return isNear(normal, walls.normal) &&
-           walls.width > LEAST_WALL_SEPARATION * std::sqrt(std::abs(walls.meanSquare));
+    return isNear(normal, walls.normal) && areApart(walls);
+}
+
+/// Whether the walls' points spread in two directions within them, beyond their scatter: else each wall's lie
+/// along one line, all of these parallel, and the walls could turn about them. One wall that spreads so fixes
+/// the normal, and then a single point of the other fixes the width.
+bool wallsSpread(const Walls& walls)
+{
+    return walls.spreadInWalls > LEAST_SPREAD * scatterOf(walls.meanSquare);
 }
 
 /// The seeds beyond the plane halfway across them along the unit vector `normal`, a bit each, with the first
@@ -161,14 +191,114 @@ Walls fitWalls(const Points& points, const std::optional<Vector>& normal)
         guesses.push_back(walls.normal);
 
     std::optional<Walls> nearest;
-    for (const Vector& guess : guesses)
-        if (const Walls walls = settledWalls(points, guess);
-            areWallsNear(walls, *normal) &&
-            (!nearest || std::abs(normal->dot(walls.normal)) > std::abs(normal->dot(nearest->normal))))
+    bool wallsAlongLines = false;
+    for (const Vector& guess : guesses) {
+        const Walls walls = settledWalls(points, guess);
+        if (!areApart(walls))
+            continue;
+        if (!wallsSpread(walls))
+            wallsAlongLines = true;
+        else if (isNear(*normal, walls.normal) &&
+                 (!nearest || std::abs(normal->dot(walls.normal)) > std::abs(normal->dot(nearest->normal))))
             nearest = walls;
+    }
+    if (!nearest && wallsAlongLines)
+        throw LayoutError(LayoutError::Layout::Walls);
     if (!nearest)
         throw HintAcrossError();
     return *nearest;
+}
+
+/// Whether points in one plane lie about a circle in it, within a tenth of its radius: a ring does, and the
+/// points of a cylinder on one or two of its generators do not.
+bool isRing(const Points& points, const Spread& spread)
+{
+    try {
+        const Vector normal = spread.axes().col(0);
+        const Round circle = fitCircle(points, normal);
+        double sum = 0;
+        for (const Vector& point : points)
+            sum += std::pow((across(normal) * (point - circle.centre)).norm() - circle.radius, 2);
+        return std::sqrt(sum / points.size()) < circle.radius / 10;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+/// How points that span `spanned` dimensions lie. A cylinder's in one plane are a ring if that lies across
+/// `axis`, the unit axis of the fit or the given direction, or else if they lie about a circle in the plane.
+LayoutError::Layout layoutOf(Shape shape, const Points& points, const Spread& spread, int spanned,
+                             const std::optional<Vector>& axis)
+{
+    using Layout = LayoutError::Layout;
+    if (spanned == 0)
+        return Layout::Spot;
+    if (spanned == 1)
+        return Layout::Line;
+    if (shape != Shape::Cylinder)
+        return Layout::Plane;
+    const bool ring = axis ? roughlyParallel(*axis, spread.axes().col(0)) : isRing(points, spread);
+    return ring ? Layout::Ring : Layout::Plane;
+}
+
+/// The mean square distance of the points from the fitted feature, of a shape other than parallel planes.
+double meanSquareAbout(const Feature& fitted, const Spread& spread)
+{
+    const Vector variances = spread.variances();
+    const double radius = fitted.size / 2;
+    double sum = 0;
+    for (const Vector& point : *fitted.points) {
+        const Vector offset = point - fitted.centre;
+        const double radial = (across(fitted.direction) * offset).norm();
+        switch (fitted.shape) {
+        case Shape::Circle:
+            sum += std::pow(radial - radius, 2) + std::pow(fitted.direction.dot(offset), 2);
+            break;
+        case Shape::Sphere: sum += std::pow(offset.norm() - radius, 2); break;
+        case Shape::Cylinder: sum += std::pow(radial - radius, 2); break;
+        default: break;
+        }
+    }
+    switch (fitted.shape) {
+    case Shape::Point: return 0;
+    case Shape::Line: return variances(0) + variances(1);
+    case Shape::Plane: return variances(0);
+    default: return sum / fitted.points->size();
+    }
+}
+
+/// How many of the points' principal spreads lie beyond `LEAST_SPREAD` times `scatter`.
+int spannedBeyond(const Spread& spread, double scatter)
+{
+    return static_cast<int>(
+        (spread.variances().cwiseMax(0).cwiseSqrt().array() > LEAST_SPREAD * scatter).count());
+}
+
+/// Fails with a `LayoutError` unless the points span `needed` dimensions beyond `LEAST_SPREAD` times
+/// `scatter`.
+void requireSpread(Shape shape, const Points& points, const Spread& spread, int needed, double scatter,
+                   const std::optional<Vector>& axis)
+{
+    if (const int spanned = spannedBeyond(spread, scatter); spanned < needed)
+        throw LayoutError(layoutOf(shape, points, spread, spanned, axis));
+}
+
+/// The fitted feature's `play`. Fails with a `LayoutError` where its points spread, beyond `LEAST_SPREAD`
+/// times their scatter about it, in fewer directions than it needs.
+double playOf(const Feature& fitted, const Spread& spread, int needed)
+{
+    const double scatter = scatterOf(meanSquareAbout(fitted, spread));
+    requireSpread(fitted.shape, *fitted.points, spread, needed, scatter, fitted.direction);
+
+    const Vector spreads = spread.variances().cwiseMax(0).cwiseSqrt();
+    switch (fitted.shape) {
+    case Shape::Line: return scatter / spreads(2);
+    case Shape::Plane:
+    case Shape::Circle: return scatter / spreads(1);
+    case Shape::Cylinder:
+        return scatter / std::sqrt(fitted.direction.dot(spread.covariance * fitted.direction));
+    default: return 0;
+    }
 }
 
 std::optional<Vector> unitIfGiven(const std::optional<Vector>& direction)
@@ -210,6 +340,11 @@ Feature common(const Feature& first, const Feature& second, Shape shape, Shape r
 
 } // namespace
 
+LayoutError::LayoutError(Layout layout)
+    : Error(Reason::Degenerate, "The points could not fix the element even if they were exact."),
+      _layout(layout)
+{}
+
 HintAcrossError::HintAcrossError(double angle)
     : Error(Reason::Degenerate, "The hint lies too far from the points' direction to give it a sense."),
       _angle(angle)
@@ -224,46 +359,55 @@ Feature fit(const Measurement& measurement)
 {
     require(measurement.points != nullptr, Error::Reason::Degenerate, "There are no points.");
     const Points& points = *measurement.points;
-    const Needs& needs = NEEDS.at(static_cast<std::size_t>(measurement.shape));
+    const Shape shape = measurement.shape;
+    const Needs& needs = NEEDS.at(static_cast<std::size_t>(shape));
     requireUsable(points, needs.points);
     const Spread spread = spreadOf(points);
-    require(spread.dimensions() >= needs.dimensions, Error::Reason::Degenerate,
-            "The points coincide, or lie too nearly on one line or plane.");
-
     const std::optional<Vector> normal = unitIfGiven(measurement.normal);
     const std::optional<Vector> direction = unitIfGiven(measurement.direction);
-    const std::optional<Vector>& hint = isAxial(measurement.shape) ? direction : normal;
-    const auto feature = [&](const Vector& centre, const Vector& axis, double size) {
-        if (hint && !measurement.nominal && !axis.isZero())
-            if (const double angle = angleToLine(*hint, axis); angle > MOST_HINT_ANGLE)
-                throw HintAcrossError(angle);
-        const Vector sensed = withSense(hint, axis);
-        return Feature{measurement.shape, measurement.points, centre, sensed, Vector::Zero(), size,
-                       measurement.inner};
-    };
-    const auto round = [&](const Round& fitted) {
-        return feature(fitted.centre, fitted.axis, 2 * fitted.radius);
-    };
+    if (const int spanned = spread.dimensions(); spanned < needs.dimensions)
+        throw LayoutError(layoutOf(shape, points, spread, spanned, direction));
+    // No scatter is smaller than the floor: so points that lie too flat for that need not be fitted, and
+    // cannot mislead a fit, as a noisy cloud of one wall of parallel planes would.
+    requireSpread(shape, points, spread, needs.dimensions, LEAST_SCATTER, direction);
 
-    switch (measurement.shape) {
-    case Shape::Point: return feature(spread.centroid, Vector::Zero(), 0);
-    case Shape::Plane: return feature(spread.centroid, spread.axes().col(0), 0);
-    case Shape::Circle: return round(fitCircle(points, spread.axes().col(0)));
-    case Shape::Sphere: return round(fitSphere(points));
-    case Shape::Cylinder: return round(fitCylinder(points, direction));
+    Feature fitted{shape, measurement.points, spread.centroid};
+    const auto take = [&](const Round& round) {
+        fitted.centre = round.centre;
+        fitted.direction = round.axis;
+        fitted.size = 2 * round.radius;
+    };
+    switch (shape) {
+    case Shape::Point: break;
+    case Shape::Line: fitted.direction = spread.axes().col(2); break;
+    case Shape::Plane: fitted.direction = spread.axes().col(0); break;
+    case Shape::Circle: take(fitCircle(points, spread.axes().col(0))); break;
+    case Shape::Sphere: take(fitSphere(points)); break;
+    case Shape::Cylinder: take(fitCylinder(points, direction)); break;
     case Shape::ParallelPlanes: {
         const Walls walls = fitWalls(points, normal);
-        return feature(walls.centre, walls.normal, walls.width);
+        fitted.centre = walls.centre;
+        fitted.direction = walls.normal;
+        fitted.size = walls.width;
+        fitted.play = walls.play;
+        break;
     }
-    case Shape::Line: break;
     }
-    Feature line = feature(spread.centroid, spread.axes().col(2), 0);
-    if (normal) {
-        require(!roughlyParallel(*normal, line.direction), Error::Reason::Degenerate,
+    if (shape != Shape::ParallelPlanes)
+        fitted.play = playOf(fitted, spread, needs.dimensions);
+
+    const std::optional<Vector>& hint = isAxial(shape) ? direction : normal;
+    if (hint && !measurement.nominal && !fitted.direction.isZero())
+        if (const double angle = angleToLine(*hint, fitted.direction); angle > MOST_HINT_ANGLE)
+            throw HintAcrossError(angle);
+    fitted.direction = withSense(hint, fitted.direction);
+    fitted.inner = measurement.inner;
+    if (shape == Shape::Line && normal) {
+        require(!roughlyParallel(*normal, fitted.direction), Error::Reason::Degenerate,
                 "The line runs along its normal.");
-        line.sectionNormal = unit(across(line.direction) * *normal);
+        fitted.sectionNormal = unit(across(fitted.direction) * *normal);
     }
-    return line;
+    return fitted;
 }
 
 Feature commonAxis(const Feature& first, const Feature& second)

@@ -17,6 +17,14 @@ constexpr double MOST_HINT_ANGLE = 75 * PI / 180;
 /// within it, the normal picks the nearest.
 constexpr double MOST_WALLS_ANGLE = PI / 4;
 
+/// Each direction in which an element needs its points to spread must hold this many times their scatter
+/// about it, else the scatter, and not the element, decides where it lies. Two walls must lie so far apart.
+constexpr double LEAST_SPREAD = 6;
+
+/// The scatter, in millimetres, that probing cannot beat: points that fit their element exactly, as any three
+/// of a circle do, are judged as if they scattered so much.
+constexpr double LEAST_SCATTER = 1e-3;
+
 /// Points in any order, and what is known of the element that they were taken from.
 struct Measurement
 {
@@ -52,10 +60,34 @@ private:
     std::optional<double> _angle;
 };
 
+/// How `fit` refuses points that could not fix their element even if they were exact: beyond `LEAST_SPREAD`
+/// times their scatter about it, they spread in fewer directions than it needs. A line needs one, a plane and
+/// a circle two, a sphere and a cylinder three, and parallel planes two within their walls.
+class LayoutError : public Error
+{
+public:
+    enum class Layout {
+        Spot,  ///< The points lie at one spot.
+        Line,  ///< Along one line.
+        Plane, ///< In one plane; of a cylinder, along its axis.
+        Ring,  ///< A cylinder's, in one plane across its axis.
+        Walls, ///< The points of each wall of parallel planes lie along one line, and the lines are parallel.
+    };
+
+    explicit LayoutError(Layout layout);
+
+    Layout layout() const { return _layout; }
+
+private:
+    Layout _layout;
+};
+
 /// The orthogonal least-squares element. A direction whose sense is not given has its largest
-/// coordinate positive. Fails as `Degenerate` where the points do not determine the element, and with a
-/// `HintAcrossError` where the element is not nominal and its hint cannot give it its sense, or where the
-/// points of parallel planes hold no walls near their normal.
+/// coordinate positive. Fails as `Degenerate` where the points do not determine the element: with a
+/// `LayoutError` where they do not spread enough, and with a `HintAcrossError` where the element is not
+/// nominal and its hint cannot give it its sense, or where the points of parallel planes hold no walls near
+/// their normal. Sets the feature's `play` to the scatter, at least `LEAST_SCATTER`, over the least spread
+/// that turns its direction: within the plane, along the line or axis.
 Feature fit(const Measurement& measurement);
 
 /// The common axis of two cylinders as an exact line, in the sense of the first.

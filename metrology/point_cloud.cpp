@@ -47,9 +47,14 @@ Matrix eigenvectors(const Matrix& symmetric)
     return Eigen::SelfAdjointEigenSolver<Matrix>(symmetric).eigenvectors();
 }
 
+Vector Spread::variances() const
+{
+    return Eigen::SelfAdjointEigenSolver<Matrix>(covariance, Eigen::EigenvaluesOnly).eigenvalues();
+}
+
 int Spread::dimensions() const
 {
-    const Vector variances = Eigen::SelfAdjointEigenSolver<Matrix>(covariance).eigenvalues();
+    const Vector variances = this->variances();
     const double rounding = NO_SPREAD * NO_SPREAD * std::max(variances.z(), 1.0);
     return static_cast<int>((variances.array() > rounding).count());
 }

@@ -32,6 +32,9 @@ struct Spread
     /// The principal axes as columns, from the least spread to the greatest.
     Matrix axes() const { return eigenvectors(covariance); }
 
+    /// The variances along the principal axes, rising.
+    Vector variances() const;
+
     /// 0 for coincident points, 1 for collinear ones, 2 for coplanar ones, else 3.
     int dimensions() const;
 };

@@ -521,8 +521,8 @@ TEST_F(Program, AHintThatCannotServeItsElementFailsItAsPointsThatCannotBeFitted)
         }
         EXPECT_EQ(errors.last().toObject().keys(), QStringList({"code", "command", "stage", "text"}));
 
-        // All else is as if the element's points could not be fitted; its errors come first.
-        write("project.json", QString(text).replace(points, "[[0, 0, 0], [1, 0, 0], [2, 0, 0]]"));
+        // All else is as if the element had too few points to be fitted; its errors come first.
+        write("project.json", QString(text).replace(points, "[[0, 0, 0]]"));
         const Outcome unfitted = run({"project.json"});
         std::string expected = unfitted.out;
         expected.insert(expected.find("Error in "), refusals.toStdString());

@@ -83,7 +83,7 @@ TEST(Fit, MinimisesTrueDistancesAndNotAlgebraicOnes)
 
     Points shells;
     for (const Vector& direction : {X, Y, Z, Vector(-X), Vector(0, -0.6, 0.8)})
-        shells = shells + Points{Y + 9 * direction, Y + 11 * direction};
+        shells = shells + Points{Y + 9.5 * direction, Y + 10.5 * direction};
     const Feature sphere = measured(Shape::Sphere, shells);
     EXPECT_NEAR(sphere.size, 20, 1e-5);
     EXPECT_LT(offPoint(sphere.centre, Y), 1e-5);

@@ -25,12 +25,14 @@ const Metrology::Feature* Fits::tryFeature(const StageIdentifier& stage)
     return fitted;
 }
 
-std::optional<Metrology::HintAcrossError> Fits::refusedHint(const StageIdentifier& stage)
+std::optional<FitRefusal> Fits::refusal(const StageIdentifier& stage)
 {
     if (!isMeasured(stage))
         return std::nullopt;
     try {
         feature(stage);
+    } catch (const Metrology::LayoutError& error) {
+        return error;
     } catch (const Metrology::HintAcrossError& error) {
         return error;
     } catch (const Metrology::Error&) {

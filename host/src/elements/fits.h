@@ -4,7 +4,12 @@
 #include "metrology/fit.h"
 #include "zel/gps/selection_element.h"
 
+#include <variant>
+
 namespace Zel::StandIn {
+
+/// Why a fit refused a stage's points, in a way that the user can mend.
+using FitRefusal = std::variant<Metrology::LayoutError, Metrology::HintAcrossError>;
 
 /// The points of a fitting element, and its fits so far.
 class Fits
@@ -26,9 +31,9 @@ public:
     /// The same, with null for a failure.
     const Metrology::Feature* tryFeature(const StageIdentifier& stage);
 
-    /// Of a measured stage whose fit refuses the hint: the refusal. Fits the stage unless that has been
-    /// done.
-    std::optional<Metrology::HintAcrossError> refusedHint(const StageIdentifier& stage);
+    /// Of a measured stage whose fit refuses the layout of its points or its hint, which a user can mend: the
+    /// refusal. Fits the stage unless that has been done.
+    std::optional<FitRefusal> refusal(const StageIdentifier& stage);
 
 private:
     Metrology::Measurement _description;
