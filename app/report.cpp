@@ -87,14 +87,23 @@ QString degreesText(double radians, int decimals)
     return QString::number(radians * 180 / Metrology::PI, 'f', decimals);
 }
 
+/// How far a line's normal must lie from it, as the fit judges it, to give the plane that it lies in.
+constexpr double LEAST_LINE_NORMAL_ANGLE = Metrology::PI / 4;
+
 /// Such as "its points' normal lies 89.9° from the given normal; give one within 75°", with as many more
 /// decimals as it takes to show the angle beyond the bound, or "no two parallel walls of its points lie
-/// within 45° of the given normal".
+/// within 45° of the given normal", or of a line "its normal lies along it, 30.0° from its points' line;
+/// give one more than 45° from it".
 QString hintRefusalText(const Fits& fits, const Metrology::HintAcrossError& refusal)
 {
     if (!refusal.angle())
         return QString("no two parallel walls of its points lie within %1° of the given normal")
             .arg(degreesText(Metrology::MOST_WALLS_ANGLE, 0));
+
+    if (refusal.isNormalAlongLine())
+        return QString("its normal lies along it, %1° from its points' line; give one more than %2° from it")
+            .arg(degreesPast(*refusal.angle(), LEAST_LINE_NORMAL_ANGLE),
+                 degreesText(LEAST_LINE_NORMAL_ANGLE, 0));
 
     const QString bound = degreesText(Metrology::MOST_HINT_ANGLE, 0);
     const QString angle = degreesPast(*refusal.angle(), Metrology::MOST_HINT_ANGLE);
