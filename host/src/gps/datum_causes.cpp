@@ -122,6 +122,29 @@ QString redundant(std::size_t index, const Metrology::DatumFrame& frame, const F
         .arg(asDatum(index), why.value_or("the datums before it leave none free that it would stop"));
 }
 
+QString tie(std::size_t index, const Metrology::DatumFrame& frame, const Metrology::DatumFrame::Tie& tie,
+            const Feature& datum, const std::vector<QString>& earlier)
+{
+    const auto named = [&](std::size_t direction) {
+        const Vector fixed = frame.direction(direction).vector;
+        for (std::size_t other = 0; other < frame.datums().size(); ++other)
+            if (const Vector& own = frame.datums()[other].direction;
+                !own.isZero() && angleBetweenLines(own, fixed) < 1e-9)
+                return earlierText(other, earlier);
+        return QString("direction %1 of the frame").arg(direction + 1);
+    };
+    const QString play = QString::number(datum.play * 180 / Metrology::PI, 'f', 3);
+    if (tie.alsoNear)
+        return QString("%1 it lies as near %2 as %3, within the %4° that its points' scatter could turn it: "
+                       "the noise would choose which it is taken as parallel to")
+            .arg(asDatum(index), named(tie.nearest), named(*tie.alsoNear), play);
+    return QString(
+               "%1 it lies %2° from %3, within the %4° that its points' scatter could turn it of %5°: the "
+               "noise would choose whether it is taken as parallel or square to it")
+        .arg(asDatum(index), QString::number(tie.angle * 180 / Metrology::PI, 'f', 3), named(tie.nearest),
+             play, wholeDegrees(frame.limitAngle()));
+}
+
 QString repeated(std::size_t index)
 {
     return QString("%1 it is one element given twice, which stops no more than given once")

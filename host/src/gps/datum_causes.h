@@ -18,6 +18,10 @@ QString awayFromNominal(std::size_t index, const Metrology::Feature& datum, cons
 QString redundant(std::size_t index, const Metrology::DatumFrame& frame, const Metrology::Feature& datum,
                   const std::vector<QString>& earlier);
 
+/// Of a datum that `frame` would square as the noise chooses.
+QString tie(std::size_t index, const Metrology::DatumFrame& frame, const Metrology::DatumFrame::Tie& tie,
+            const Metrology::Feature& datum, const std::vector<QString>& earlier);
+
 /// Of a datum that is a pair of one element given twice.
 QString repeated(std::size_t index);
 

@@ -110,6 +110,11 @@ DatumSystemError_t addDatum(DatumFrames::Sides& sides, const DatumRequest& reque
             return DatumSystemError_t::InvalidDatum;
         }
     }
+    if (const auto tie = sides.actual.tieOf(datum.feature)) {
+        tellCause(stage, name,
+                  DatumCauses::tie(request.index, sides.actual, *tie, datum.feature, names.actualNames));
+        return DatumSystemError_t::InvalidDatum;
+    }
     if (sides.actual.add(datum))
         return DatumSystemError_t::None;
     tellCause(stage, name,
