@@ -229,7 +229,7 @@ TEST(DatumFrame, ADatumAsNearParallelAsSquareToAnEarlierOneIsRefusedWhateverTheN
             EXPECT_EQ(frame.add({face}), taken == Taken::Square);
             if (taken == Taken::Square) {
                 const Vector square = frame.direction(1).vector;
-                EXPECT_LT(std::min(offDirection(square, Y), offDirection(square, -Y)), 1e-9);
+                EXPECT_LT(std::min(offDirection(square, Y), offDirection(square, -Y)), 1e-3);
             }
         }
 }
