@@ -38,6 +38,9 @@ Trait readArgument(const JsonNode& node)
         return node.number();
     if (value.isBool() || value.isString())
         return value.toVariant();
+    // Only the command knows what it takes instead, as of a list below.
+    if (value.isNull())
+        return Trait();
     if (!value.isArray())
         node.fail("must be a text, a number, true, false or a list of stages");
 

@@ -7,7 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <limits>
+#include <functional>
 #include <set>
 
 namespace Zel::App {
@@ -87,22 +87,26 @@ QString degreesText(double radians, int decimals)
     return QString::number(radians * 180 / Metrology::PI, 'f', decimals);
 }
 
+/// How far a line's normal must lie from it, as the fit judges it, to give the plane that it lies in.
+constexpr double LEAST_LINE_NORMAL_ANGLE = Metrology::PI / 4;
+
 /// Such as "its points' normal lies 89.9° from the given normal; give one within 75°", with as many more
 /// decimals as it takes to show the angle beyond the bound, or "no two parallel walls of its points lie
-/// within 45° of the given normal".
+/// within 45° of the given normal", or of a line "its normal lies along it, 30.0° from its points' line;
+/// give one more than 45° from it".
 QString hintRefusalText(const Fits& fits, const Metrology::HintAcrossError& refusal)
 {
     if (!refusal.angle())
         return QString("no two parallel walls of its points lie within %1° of the given normal")
             .arg(degreesText(Metrology::MOST_WALLS_ANGLE, 0));
 
+    if (refusal.isNormalAlongLine())
+        return QString("its normal lies along it, %1° from its points' line; give one more than %2° from it")
+            .arg(degreesPast(*refusal.angle(), LEAST_LINE_NORMAL_ANGLE),
+                 degreesText(LEAST_LINE_NORMAL_ANGLE, 0));
+
     const QString bound = degreesText(Metrology::MOST_HINT_ANGLE, 0);
-    QString angle;
-    for (int decimals = 1; decimals <= std::numeric_limits<double>::max_digits10; ++decimals) {
-        angle = degreesText(*refusal.angle(), decimals);
-        if (angle.toDouble() > bound.toDouble())
-            break;
-    }
+    const QString angle = degreesPast(*refusal.angle(), Metrology::MOST_HINT_ANGLE);
     const QString hint = Metrology::isAxial(fits.description().shape) ? "direction" : "normal";
     return QString("its points' %1 lies %2° from the given %1; give one within %3°").arg(hint, angle, bound);
 }
@@ -185,10 +189,21 @@ std::vector<ReportedError> errorsOf(const Project& project)
     int command = 0;
     for (const Step& step : project.steps()) {
         ++command;
+        std::vector<Cause> untold = step.causes;
+        const auto tell = [&](const auto& ofStage) {
+            const auto told = std::stable_partition(untold.begin(), untold.end(), std::not_fn(ofStage));
+            for (auto cause = told; cause != untold.end(); ++cause)
+                errors.push_back(
+                    {command, {cause->stage, ERROR_COMMAND_FAILED, cause->text}, cause->element});
+            untold.erase(told, untold.end());
+        };
         std::set<std::tuple<StageIdentifier, QString, QString>> seen;
         for (const ErrorEntry& entry : step.errors)
-            if (seen.emplace(entry.stage, entry.code, entry.text).second)
+            if (seen.emplace(entry.stage, entry.code, entry.text).second) {
                 errors.push_back({command, entry});
+                tell([&](const Cause& cause) { return cause.stage == entry.stage; });
+            }
+        tell([](const Cause&) { return true; });
     }
     return errors;
 }

@@ -28,8 +28,30 @@ bool isRightHanded(const DatumFrame& frame)
 
 } // namespace
 
+std::optional<DatumFrame::Tie> DatumFrame::tieOf(const Feature& datum) const
+{
+    if (isCentred(datum.shape) || _fixed.empty())
+        return std::nullopt;
+    std::vector<double> angles;
+    for (const Direction& fixed : _fixed)
+        angles.push_back(std::atan2(fixed.vector.cross(datum.direction).norm(),
+                                    std::abs(fixed.vector.dot(datum.direction))));
+    const auto nearest = std::size_t(std::min_element(angles.begin(), angles.end()) - angles.begin());
+    const double angle = angles[nearest];
+
+    // Each angle may turn by the play, and so two of them may come to change places.
+    if (std::abs(angle - _limit_angle) <= datum.play)
+        return Tie{nearest, angle, std::nullopt};
+    for (std::size_t other = 0; other < angles.size(); ++other)
+        if (other != nearest && angle <= _limit_angle + datum.play && angles[other] - angle <= 2 * datum.play)
+            return Tie{nearest, angle, other};
+    return std::nullopt;
+}
+
 bool DatumFrame::add(const Datum& datum)
 {
+    require(!tieOf(datum.feature), Error::Reason::Undefined,
+            "The datum lies as near parallel to an earlier direction as square to it.");
     DatumFrame next = *this;
     next.take(established(datum), datum.invert, datum.inclusion);
     if (next._freedom.count() == _freedom.count())

@@ -2,6 +2,8 @@
 
 #include "metrology/feature.h"
 
+#include <optional>
+
 namespace Metrology {
 
 enum class DatumMode {
@@ -41,11 +43,27 @@ public:
     /// any other perpendicular.
     explicit DatumFrame(double limitAngle = PI / 4) : _limit_angle(limitAngle) {}
 
+    /// Of a datum whose direction lies as near parallel to an earlier direction as square to it, within
+    /// what its `play` could turn it, or as near two earlier directions: the nearest direction, and the
+    /// datum's angle from it in radians.
+    struct Tie
+    {
+        std::size_t nearest;
+        double angle;
+        std::optional<std::size_t> alsoNear; ///< the other direction that it lies as near
+    };
+
+    /// Where the noise would choose how the datum is squared; nothing where it would not.
+    std::optional<Tie> tieOf(const Feature& datum) const;
+
     /// Takes the next datum. Returns false if it is redundant, that is, stops no motion. Inverting a
     /// datum that fixes no direction is `Undefined`. A datum that is not taken changes nothing.
     bool add(const Datum& datum);
 
     std::size_t datumCount() const { return _datums.size(); }
+
+    /// Within it, in radians, a datum is made parallel to an earlier direction.
+    double limitAngle() const { return _limit_angle; }
 
     /// The datums as established: each square to the earlier ones, and without its points.
     const std::vector<Feature>& datums() const { return _datums; }

@@ -333,15 +333,22 @@ LayoutError::LayoutError(Layout layout)
       _layout(layout)
 {}
 
+HintAcrossError::HintAcrossError(const char* text, std::optional<double> angle, bool alongLine)
+    : Error(Reason::Degenerate, text), _angle(angle), _along_line(alongLine)
+{}
+
 HintAcrossError::HintAcrossError(double angle)
-    : Error(Reason::Degenerate, "The hint lies too far from the points' direction to give it a sense."),
-      _angle(angle)
+    : HintAcrossError("The hint lies too far from the points' direction to give it a sense.", angle, false)
 {}
 
 HintAcrossError::HintAcrossError()
-    : Error(Reason::Degenerate, "No two walls of the points lie within 45° of the normal."),
-      _angle(std::nullopt)
+    : HintAcrossError("No two walls of the points lie within 45° of the normal.", std::nullopt, false)
 {}
+
+HintAcrossError HintAcrossError::normalAlongLine(double angle)
+{
+    return {"The line runs along its normal.", angle, true};
+}
 
 Feature fit(const Measurement& measurement)
 {
@@ -391,8 +398,8 @@ Feature fit(const Measurement& measurement)
     fitted.direction = withSense(hint, fitted.direction);
     fitted.inner = measurement.inner;
     if (shape == Shape::Line && normal) {
-        require(!roughlyParallel(*normal, fitted.direction), Error::Reason::Degenerate,
-                "The line runs along its normal.");
+        if (roughlyParallel(*normal, fitted.direction))
+            throw HintAcrossError::normalAlongLine(angleToLine(*normal, fitted.direction));
         fitted.sectionNormal = unit(across(fitted.direction) * *normal);
     }
     return fitted;

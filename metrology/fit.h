@@ -51,13 +51,20 @@ public:
     explicit HintAcrossError(double angle);
     /// No walls lie near the normal.
     HintAcrossError();
+    /// A line's normal lies `angle` from it, within 45°, too near to give the plane that it lies in.
+    static HintAcrossError normalAlongLine(double angle);
+
+    bool isNormalAlongLine() const { return _along_line; }
 
     /// Between the hint and the nearer sense of the fitted direction, in radians up to π/2; none where no
     /// walls lie near the normal.
     std::optional<double> angle() const { return _angle; }
 
 private:
+    HintAcrossError(const char* text, std::optional<double> angle, bool alongLine);
+
     std::optional<double> _angle;
+    bool _along_line;
 };
 
 /// How `fit` refuses points that could not fix their element even if they were exact: beyond `LEAST_SPREAD`

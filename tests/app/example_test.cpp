@@ -224,7 +224,11 @@ TEST_F(Example, TheWindowShowsTheCurrentStageAndOpensTheDialogs)
                  user.ok();
              });
     EXPECT_EQ(rowOf("A|Top")->text(1), "");
-    EXPECT_EQ(window.findChild<QListWidget*>()->count(), 2);
+    // Redundant in each stage, with its cause after each.
+    const QListWidget* errors = window.findChild<QListWidget*>();
+    ASSERT_EQ(errors->count(), 4);
+    EXPECT_THAT(errors->item(1)->text().toStdString(),
+                HasSubstr("element 'Top', part 1: GApp-0004 as datum 2 it stops no motion: it lies 0."));
 }
 
 } // namespace

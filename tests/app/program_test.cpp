@@ -207,7 +207,6 @@ TEST_F(Program, AnUnusableFileGivesOneMessageWithThePlace)
          R"(line 6: "type" is given twice)"},
         {R"({"one": "face.xyz")", R"({"one": "face.xyz", "\u006fne": "face.xyz")",
          R"(line 5: "one" is given twice)"},
-        {"0.1}", "null}", "commands[0].arguments.tolerances: must be"},
     };
     ASSERT_TRUE(QDir(folder.path()).mkdir("probes"));
     for (const auto& [before, after, message] : damages) {
@@ -410,6 +409,13 @@ TEST_F(Program, AValueThatItsCommandCannotTakeIsAnErrorOfThatCommandAndTheOthers
         {R"("tolerances": 0.02})", R"("tolerances": 0.02, "stages": [2]})",
          "Error in command 4 (gdat.create_flatness 'Flatness of A'): GApp-0001 argument 'stages': "
          "must be a list of stages, not a list that holds 2\n"},
+        {R"("tolerances": 0.02})", R"("tolerances": null})",
+         "Error in command 4 (gdat.create_flatness 'Flatness of A'): GApp-0001 argument 'tolerances': "
+         "must be a number, not null\n"},
+        {R"("datum_direction": 3, "tolerances": 0.1})",
+         R"("datum_direction": 3, "true_position_1": null, "tolerances": 0.1})",
+         "Error in command 12 (gdat.create_position 'Position of the bore from C'): GApp-0001 argument "
+         "'true_position_1': must be a number, not null\n"},
         // Meant in degrees.
         {R"("true_angle": 0.5235987756)", R"("true_angle": 35)",
          "Error in command 10 (gdat.create_angularity 'Angularity of the ramp'): GApp-0001 argument "
@@ -430,6 +436,104 @@ TEST_F(Program, AValueThatItsCommandCannotTakeIsAnErrorOfThatCommandAndTheOthers
         const std::string expected = (rows.join('\n') + '\n' + error).toStdString();
         EXPECT_EQ(std::pair(outcome.status, outcome.err), std::pair(1, std::string()));
         EXPECT_EQ(outcome.out, expected);
+    }
+}
+
+TEST_F(Program, ADatumThatIsRefusedOrNotTakenIsToldBesideItsCommandsErrorInEachStage)
+{
+    const QString text = example();
+    const char* const ramp =
+        "as datum 2 it stops no motion: it lies 30.0° from datum 1 'A', within 45°, and so "
+        "is taken as parallel to it";
+    const char* const seat =
+        "as datum 3 it stops no motion: it lies 0.0088 mm from datum 2 'Bore', nearer than "
+        "0.5 mm, and so is taken as on it";
+    const char* const planes =
+        "as datum 1 'A' and 'Top' have no common datum, which takes two cylinders, two "
+        "pairs of parallel planes or two centres";
+    const struct
+    {
+        const char* given;
+        const char* written;
+        const char* command; ///< as the error names it
+        const char* code;
+        const char* element;
+        const char* causes[2]; ///< of part 1 and part 2
+    } cases[] = {
+        {R"("datum_2_nominal": "B nominal")",
+         R"("datum_2_nominal": "C nominal")",
+         "command 1 (gdat.create_datum_system 'A|B|C')",
+         "MCADGps-0004",
+         "B",
+         {"as datum 2 its normal lies 90.1° from that of its nominal 'C nominal'; give one within 75°",
+          "as datum 2 its normal lies 89.9° from that of its nominal 'C nominal'; give one within 75°"}},
+        {R"("datum_1": "A", "datum_2": "B"})",
+         R"("datum_1": "A", "datum_2": "Ramp"})",
+         "command 2 (gdat.create_datum_system 'A|Ramp')",
+         "MCADGps-0017",
+         "Ramp",
+         {ramp, ramp}},
+        {R"("datum_1": "A", "datum_2": "B"})",
+         R"("datum_1": "A", "datum_2": "Bore", "datum_3": "Seal seat"})",
+         "command 2 (gdat.create_datum_system 'A|Bore|Seal seat')",
+         "MCADGps-0017",
+         "Seal seat",
+         {seat, seat}},
+        {R"("datum_1": "A", "datum_2": "B"})",
+         R"("datum_1": "A", "datum_1a": "Top", "datum_2": "B"})",
+         "command 2 (gdat.create_datum_system 'A-Top|B')",
+         "MCADGps-0004",
+         "A",
+         {planes, planes}},
+    };
+    for (const auto& [given, written, command, code, element, causes] : cases) {
+        SCOPED_TRACE(written);
+        ASSERT_EQ(text.count(given), 1);
+        write("project.json", QString(text).replace(given, written));
+        const QString out = QString::fromStdString(run({"project.json"}).out);
+        const QJsonArray errors =
+            QJsonDocument::fromJson(run({"--json", "project.json"}).out.c_str())["errors"].toArray();
+        for (int part = 0; part < 2; ++part) {
+            const QString stage = QString("part %1").arg(part + 1);
+            const QString refusal = QString("Error in %1, %2: %3 ").arg(command, stage, code);
+            const QString cause = QString("Error in %1, element '%2', %3: GApp-0004 %4\n")
+                                      .arg(command, element, stage, causes[part]);
+            EXPECT_EQ(out.count(cause), 1) << out.toStdString();
+            EXPECT_EQ(out.section(refusal, 1).section('\n', 1, 1) + '\n', cause);
+            const QJsonObject entry{{"command", QString(command).section(' ', 1, 1).toInt()},
+                                    {"element", element},
+                                    {"stage", stage},
+                                    {"code", "GApp-0004"},
+                                    {"text", causes[part]}};
+            EXPECT_TRUE(errors.contains(entry)) << QJsonDocument(errors).toJson().toStdString();
+        }
+    }
+}
+
+TEST_F(Program, ALineWhoseNormalLiesAlongItIsRefusedWithTheAngle)
+{
+    const QString line = R"({"name": "Edge", "type": "line", "normal": %1,
+        "points": [[0, 0, 0], [10, 0, 0.001], [20, 0, 0], [30, 0, 0.001]]},)";
+    write("project.json", QString(PROJECT).replace(R"({"name": "Face")", line + R"({"name": "Face")"));
+    const std::pair<const char*, const char*> normals[] = {
+        {"[1, 0.5, 0]",
+         "its normal lies along it, 26.6° from its points' line; give one more than 45° from it"},
+        {"[1, 0.9999, 0]",
+         "its normal lies along it, 44.997° from its points' line; give one more than 45° from it"},
+        {"[1, 1.0001, 0]", nullptr},
+    };
+    for (const auto& [normal, refusal] : normals) {
+        SCOPED_TRACE(normal);
+        write("project.json",
+              QString(PROJECT).replace(R"({"name": "Face")", line.arg(normal) + R"({"name": "Face")"));
+        const std::string out = run({"project.json"}).out;
+        if (!refusal) {
+            EXPECT_THAT(out, testing::Not(HasSubstr("'Edge'")));
+            continue;
+        }
+        for (const char* stage : {"one", "two"})
+            EXPECT_THAT(out, HasSubstr(std::string("Error in element 'Edge', ") + stage + ": GApp-0004 " +
+                                       refusal + "\n"));
     }
 }
 

@@ -188,4 +188,50 @@ TEST(DatumFrame, InclusionLeavesTheTurnThatOnlyAnOffsetWouldStop)
     EXPECT_LT(offPoint(frame.origin(), 4 * Z), EXACT);
 }
 
+/// A face of 40 × 40 whose normal lies `angle` from z, towards y, with 2 µm of noise on each coordinate.
+Feature noisyFace(double angle, unsigned seed)
+{
+    std::mt19937 draw(seed);
+    std::normal_distribution<double> noise(0, 0.002);
+    const Vector v = std::cos(angle) * Y - std::sin(angle) * Z;
+    Points points = grid({0, 0, 10}, 40 * X, 40 * v);
+    for (Vector& point : points)
+        point += Vector(noise(draw), noise(draw), noise(draw));
+    return measured(Shape::Plane, points, X.cross(v));
+}
+
+TEST(DatumFrame, ADatumAsNearParallelAsSquareToAnEarlierOneIsRefusedWhateverTheNoise)
+{
+    enum class Taken { Square, Redundant, Refused };
+    const struct
+    {
+        double degrees;
+        Taken taken;
+    } cases[] = {{30, Taken::Redundant},
+                 {44, Taken::Redundant},
+                 {45, Taken::Refused},
+                 {46, Taken::Square},
+                 {60, Taken::Square}};
+    for (const auto& [degrees, taken] : cases)
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(testing::Message() << degrees << "° seed " << seed);
+            DatumFrame frame = frameOf({faceA()});
+            const Feature face = noisyFace(degrees * PI / 180, seed);
+            ASSERT_GT(face.play, 0);
+            ASSERT_LT(face.play, 0.5 * PI / 180);
+            if (taken == Taken::Refused) {
+                EXPECT_TRUE(frame.tieOf(face));
+                EXPECT_THROW(frame.add({face}), Error);
+                EXPECT_EQ(frame.datumCount(), 1);
+                continue;
+            }
+            EXPECT_FALSE(frame.tieOf(face));
+            EXPECT_EQ(frame.add({face}), taken == Taken::Square);
+            if (taken == Taken::Square) {
+                const Vector square = frame.direction(1).vector;
+                EXPECT_LT(std::min(offDirection(square, Y), offDirection(square, -Y)), 1e-3);
+            }
+        }
+}
+
 } // namespace Metrology::Workpieces

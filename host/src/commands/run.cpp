@@ -4,10 +4,22 @@
 #include "zel/commands/command_error.h"
 #include "zel/commands/main_window.h"
 
+#include "metrology/geometry.h"
+
+#include <QScopedValueRollback>
 #include <algorithm>
+#include <limits>
 
 namespace Zel::StandIn {
 namespace {
+
+/// The run of the command that is running, while one is.
+Run* running = nullptr;
+
+QString degreesText(double radians, int decimals)
+{
+    return QString::number(radians * 180 / Metrology::PI, 'f', decimals);
+}
 
 bool hasErrorOfNoStage(const Run& run)
 {
@@ -41,6 +53,7 @@ void discardFailedValues(const Run& run, bool succeeded)
 bool runCommand(const MCADTool::CalculationCommand& command, const GApp::CommandParameters& parameters)
 {
     Run& run = parameters.run();
+    const QScopedValueRollback told(running, &run);
     bool succeeded = false;
     try {
         ProgressWatcher progress;
@@ -60,6 +73,25 @@ bool runCommand(const MCADTool::CalculationCommand& command, const GApp::Command
     succeeded = finished && unknown.empty();
     discardFailedValues(run, succeeded);
     return succeeded;
+}
+
+void tellCause(const StageIdentifier& stage, const QString& element, const QString& text)
+{
+    if (running && std::none_of(running->causes.begin(), running->causes.end(),
+                                [&](const Cause& cause) { return cause.stage == stage; }))
+        running->causes.push_back({stage, element, text});
+}
+
+QString degreesPast(double angle, double bound)
+{
+    const double shownBound = degreesText(bound, 0).toDouble();
+    QString shown;
+    for (int decimals = 1; decimals <= std::numeric_limits<double>::max_digits10; ++decimals) {
+        shown = degreesText(angle, decimals);
+        if ((angle > bound) == (shown.toDouble() > shownBound) && shown.toDouble() != shownBound)
+            break;
+    }
+    return shown;
 }
 
 std::vector<ErrorEntry> unknownArguments(const GApp::Command& command, const TraitMap& arguments,

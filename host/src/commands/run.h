@@ -17,6 +17,15 @@ struct ErrorEntry
     QString text;
 };
 
+/// Why the stand-in refused a stage of a datum system or a check, which the command's own error for that
+/// stage does not say.
+struct Cause
+{
+    StageIdentifier stage;
+    QString element; ///< the one that the cause is about
+    QString text; ///< such as "as datum 2 it lies 80.0° from its nominal 'B nominal'; give one within 75°"
+};
+
 /// What the host tells a command about a run, and what it hears back.
 struct Run
 {
@@ -35,6 +44,7 @@ struct Run
     /// That the host's own rules hold to be the command's, whether or not it declares or reads them.
     QSet<QString> knownArguments;
     std::vector<ErrorEntry> errors;
+    std::vector<Cause> causes; ///< one a stage at most
 };
 
 /// Runs preCalc and calc, and records whatever they throw. A run fails if one of them says so, or on an
@@ -42,6 +52,14 @@ struct Run
 /// there is then at least one entry. The result element keeps no value for a stage with an error, and none
 /// at all if the run failed.
 bool runCommand(const MCADTool::CalculationCommand& command, const GApp::CommandParameters& parameters);
+
+/// Tells the running command why the stage is refused, unless it has been told already for that stage.
+/// Outside a run nobody is told.
+void tellCause(const StageIdentifier& stage, const QString& element, const QString& text);
+
+/// Such as "80.0": the angle in degrees, with as many decimals as it takes to show it on its side of
+/// `bound`, which is shown without decimals.
+QString degreesPast(double angle, double bound);
 
 /// An entry for each argument that the command neither declares nor has `read`. A command reads some that
 /// it does not declare, such as "datum_2_nominal", only once it has come to the declared one that they are

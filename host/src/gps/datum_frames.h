@@ -13,6 +13,7 @@ struct DatumSource
     bool lacksSense = false; ///< it is an axis that was given no direction
     /// It is a pair of one element given twice, which fixes no more than that element alone.
     bool repeatsAnElement = false;
+    QString name = {}; ///< of its element, or of both joined by '-'
 };
 
 /// One side of one datum, as a setter of the datum system has it.
@@ -48,6 +49,9 @@ struct DatumFrames
 
     std::map<StageIdentifier, Sides> byStage; ///< without the stages that have failed
     std::set<StageIdentifier> asked;          ///< the stages that its run was to compute
+    /// Of the datums by index, on each side, as their causes name them.
+    std::vector<QString> actualNames;
+    std::vector<QString> nominalNames;
 };
 
 /// `element` if it is a datum system, else a new temporary system of that one datum, for a

@@ -1,8 +1,11 @@
 // Building a datum system's frames, datum by datum.
 
+#include "commands/run.h"
+#include "gps/datum_causes.h"
 #include "gps/datum_frames.h"
 #include "metrology/fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zel::CAD {
@@ -20,18 +23,25 @@ bool lacksSense(const Element* element)
     return fits && Metrology::isAxial(fits->description().shape) && !fits->description().direction;
 }
 
+QString nameOf(const Element* element)
+{
+    return element ? element->getName() : QString();
+}
+
 DatumSource source(const GpsFitInterface2* fit)
 {
     const auto* pair = dynamic_cast<const FitMulti*>(fit);
     const Element* first = elementOf(pair ? pair->getFittingElements().front() : fit);
+    const Element* second = pair ? elementOf(pair->getFittingElements().back()) : nullptr;
     return {[fit](const StageIdentifier& stage) { return featureOf(fit, stage); }, lacksSense(first),
-            pair && first && first == elementOf(pair->getFittingElements().back())};
+            pair && first && first == second, pair ? nameOf(first) + '-' + nameOf(second) : nameOf(first)};
 }
 
 DatumSource source(const Element* element, Side side = Side::Actual)
 {
     const Element* datum = sideOf(element, side);
-    return {[datum](const StageIdentifier& stage) { return featureOf(datum, stage); }, lacksSense(datum)};
+    return {[datum](const StageIdentifier& stage) { return featureOf(datum, stage); }, lacksSense(datum),
+            false, nameOf(datum)};
 }
 
 DatumSystemError_t datumErrorFor(StageError error)
@@ -55,15 +65,23 @@ bool haveSensesAlike(const Metrology::Feature& first, const Metrology::Feature& 
            (isAxial(first.shape) && isAxial(second.shape));
 }
 
+QString nameAt(const std::vector<QString>& names, std::size_t index)
+{
+    return index < names.size() ? names[index] : QString();
+}
+
 /// Adds the datum to its side of the stage's frames. Gives None; RedundantDatum if it stops no motion,
 /// or if it is a pair of one element given twice, as a datum given twice is; or InvalidDatum if its sense
 /// lies more than `Metrology::MOST_HINT_ANGLE` from that of its nominal side, as the nominal frame holds
-/// it. Throws what `attempt` catches.
+/// it. Tells the cause of the last two. Throws what `attempt` catches.
 DatumSystemError_t addDatum(DatumFrames::Sides& sides, const DatumRequest& request,
-                            const StageIdentifier& stage)
+                            const StageIdentifier& stage, const DatumFrames& names)
 {
-    if (request.source.repeatsAnElement)
+    const QString& name = request.source.name;
+    if (request.source.repeatsAnElement) {
+        tellCause(stage, name, DatumCauses::repeated(request.index));
         return DatumSystemError_t::RedundantDatum;
+    }
 
     using Metrology::DatumMode;
     Metrology::Datum datum{request.source.feature(stage),
@@ -83,11 +101,34 @@ DatumSystemError_t addDatum(DatumFrames::Sides& sides, const DatumRequest& reque
         const Metrology::Feature& drawn = sides.nominal->datums()[request.index];
         if (request.source.lacksSense)
             datum.feature.direction = Metrology::inSenseOf(drawn.direction, datum.feature.direction);
-        if (haveSensesAlike(drawn, datum.feature) &&
-            drawn.direction.dot(datum.feature.direction) < std::cos(Metrology::MOST_HINT_ANGLE))
+        if (const double cosine = drawn.direction.dot(datum.feature.direction);
+            haveSensesAlike(drawn, datum.feature) && cosine < std::cos(Metrology::MOST_HINT_ANGLE)) {
+            tellCause(stage, name,
+                      DatumCauses::awayFromNominal(request.index, datum.feature,
+                                                   nameAt(names.nominalNames, request.index),
+                                                   std::acos(std::clamp(cosine, -1.0, 1.0))));
             return DatumSystemError_t::InvalidDatum;
+        }
     }
-    return sides.actual.add(datum) ? DatumSystemError_t::None : DatumSystemError_t::RedundantDatum;
+    if (const auto tie = sides.actual.tieOf(datum.feature)) {
+        tellCause(stage, name,
+                  DatumCauses::tie(request.index, sides.actual, *tie, datum.feature, names.actualNames));
+        return DatumSystemError_t::InvalidDatum;
+    }
+    if (sides.actual.add(datum))
+        return DatumSystemError_t::None;
+    tellCause(stage, name,
+              DatumCauses::redundant(request.index, sides.actual, datum.feature, names.actualNames));
+    return DatumSystemError_t::RedundantDatum;
+}
+
+/// Keeps the name of the datum that the request sets on its side, at its index.
+void keepName(DatumFrames& frames, const DatumRequest& request)
+{
+    std::vector<QString>& names =
+        request.state == NominalState_t::Nominal ? frames.nominalNames : frames.actualNames;
+    names.resize(std::max(names.size(), request.index + 1));
+    names[request.index] = request.source.name;
 }
 
 } // namespace
@@ -100,6 +141,8 @@ bool GpsDatumSystem::setDatum(const StageVector& stages, const DatumRequest& req
         const Metrology::DatumFrame empty(request.limitAngle);
         frames.clear();
         _frames->asked = {stages.begin(), stages.end()};
+        _frames->actualNames.clear();
+        _frames->nominalNames.clear();
         for (const StageIdentifier& stage : stages)
             frames[stage] = {empty, empty};
     }
@@ -108,13 +151,14 @@ bool GpsDatumSystem::setDatum(const StageVector& stages, const DatumRequest& req
         frames.erase(stage);
     };
 
+    keepName(*_frames, request);
     StageVector redundant;
     for (const StageIdentifier& stage : stages) {
         if (frames.count(stage) == 0)
             continue;
         DatumFrames::Sides& sides = frames[stage];
         auto outcome = DatumSystemError_t::None;
-        if (const StageError error = attempt([&] { outcome = addDatum(sides, request, stage); });
+        if (const StageError error = attempt([&] { outcome = addDatum(sides, request, stage, *_frames); });
             error != StageError::None)
             outcome = datumErrorFor(error);
         if (outcome == DatumSystemError_t::RedundantDatum) {

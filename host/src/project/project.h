@@ -26,6 +26,7 @@ struct Step
     CAD::Element* element = nullptr;   ///< its result, if it has made one
     std::vector<KeywordPlace> keywords = {};
     std::vector<ErrorEntry> errors = {};
+    std::vector<Cause> causes = {};
     /// Arguments that cannot count where a project file gives them, found when the step was read. While
     /// there are any, the command does not run: they are its first errors, after its unknown arguments.
     std::vector<ErrorEntry> unmetNeeds = {};

@@ -54,6 +54,7 @@ QString described(const Trait& value)
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Double: return QString::number(value.toDouble());
+    case QMetaType::UnknownType: return "null";
     case QMetaType::QString: return QString("the text '%1'").arg(value.toString());
     case QMetaType::QStringList: return "a list";
     case QMetaType::QVariantList:
@@ -108,6 +109,8 @@ Trait Project::boundArgument(const GApp::Command& command, const QString& name, 
         if (declared)
             throw badArgument(QString("there is no element '%1'").arg(value.toString()));
     }
+    if (!declared && !value.isValid())
+        throw badArgument("must not be null: leave it out to give none");
     if (!declared)
         return value;
 

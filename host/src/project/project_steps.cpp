@@ -2,14 +2,20 @@
 
 #include "project/project.h"
 
+#include "gps/datum_causes.h"
 #include "gps/datum_frames.h"
 #include "project/argument_needs.h"
+
+#include "zel/commands/command_names.h"
 
 #include <QScopedValueRollback>
 #include <algorithm>
 
 namespace Zel::StandIn {
 namespace {
+
+const QStringList DATUM_SYSTEMS = {MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM,
+                                   MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM_NOMINAL};
 
 MCADTool::CalculationCommand& commandOf(const Step& step)
 {
@@ -64,6 +70,7 @@ void endWithoutRunning(Step& step, std::vector<ErrorEntry> errors)
     refused.insert(refused.end(), step.unmetNeeds.begin(), step.unmetNeeds.end());
     errors.insert(errors.begin(), refused.begin(), refused.end());
     step.errors = std::move(errors);
+    step.causes.clear();
     if (step.element)
         step.element->reset();
 }
@@ -146,6 +153,14 @@ void Project::compute(Step& step)
     state.knownArguments = step.ruledArguments;
     const bool succeeded = run(command, parameters);
     step.errors = state.errors;
+    step.causes = state.causes;
+    // The plug-in refuses such a pair before the datum system sees it.
+    if (DATUM_SYSTEMS.contains(step.command))
+        for (const Cause& cause : DatumCauses::pairsWithoutCommonDatum(
+                 step.arguments, step.command == MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM_NOMINAL, step.errors))
+            if (std::none_of(step.causes.begin(), step.causes.end(),
+                             [&](const Cause& told) { return told.stage == cause.stage; }))
+                step.causes.push_back(cause);
 
     for (const auto& [input, keywords] : inputs) {
         if (succeeded)
