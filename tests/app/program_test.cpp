@@ -453,43 +453,58 @@ TEST_F(Program, ADatumThatIsRefusedOrNotTakenIsToldBesideItsCommandsErrorInEachS
         "pairs of parallel planes or two centres";
     const struct
     {
-        const char* given;
-        const char* written;
-        const char* command; ///< as the error names it
+        std::vector<std::pair<const char*, const char*>> changes; ///< of the example's text
+        const char* command;                                      ///< as the error names it
         const char* code;
         const char* element;
         const char* causes[2]; ///< of part 1 and part 2
     } cases[] = {
-        {R"("datum_2_nominal": "B nominal")",
-         R"("datum_2_nominal": "C nominal")",
+        {{{R"("datum_2_nominal": "B nominal")", R"("datum_2_nominal": "C nominal")"}},
          "command 1 (gdat.create_datum_system 'A|B|C')",
          "MCADGps-0004",
          "B",
          {"as datum 2 its normal lies 90.1° from that of its nominal 'C nominal'; give one within 75°",
           "as datum 2 its normal lies 89.9° from that of its nominal 'C nominal'; give one within 75°"}},
-        {R"("datum_1": "A", "datum_2": "B"})",
-         R"("datum_1": "A", "datum_2": "Ramp"})",
+        {{{R"("datum_1": "A", "datum_2": "B"})", R"("datum_1": "A", "datum_2": "Ramp"})"}},
          "command 2 (gdat.create_datum_system 'A|Ramp')",
          "MCADGps-0017",
          "Ramp",
          {ramp, ramp}},
-        {R"("datum_1": "A", "datum_2": "B"})",
-         R"("datum_1": "A", "datum_2": "Bore", "datum_3": "Seal seat"})",
+        {{{R"("datum_1": "A", "datum_2": "B"})",
+           R"("datum_1": "A", "datum_2": "Bore", "datum_3": "Seal seat"})"}},
          "command 2 (gdat.create_datum_system 'A|Bore|Seal seat')",
          "MCADGps-0017",
          "Seal seat",
          {seat, seat}},
-        {R"("datum_1": "A", "datum_2": "B"})",
-         R"("datum_1": "A", "datum_1a": "Top", "datum_2": "B"})",
+        {{{R"("datum_1": "A", "datum_2": "B"})", R"("datum_1": "A", "datum_1a": "Top", "datum_2": "B"})"}},
          "command 2 (gdat.create_datum_system 'A-Top|B')",
          "MCADGps-0004",
          "A",
          {planes, planes}},
+        // The mean of the seal seat's points, which lies a few µm from its centre.
+        {{{R"({"name": "Width")", R"({"name": "Seat", "type": "point",
+             "points": {"part 1": "part_1/seal_seat.xyz", "part 2": "part_2/seal_seat.xyz"}},
+            {"name": "Width")"},
+          {R"("datum_1": "A", "datum_2": "B"})",
+           R"("datum_1": "Seal seat", "datum_1a": "Seat", "datum_2": "B"})"}},
+         "command 2 (gdat.create_datum_system 'Seal seat-Seat|B')",
+         "MCADGps-0005",
+         "Seal seat",
+         {"as datum 1 the centres of 'Seal seat' and 'Seat' lie 0.0002 mm apart, within 0.5 mm, which leaves "
+          "the "
+          "line through them to their noise; give centres farther apart",
+          "as datum 1 the centres of 'Seal seat' and 'Seat' lie 0.0001 mm apart, within 0.5 mm, which leaves "
+          "the "
+          "line through them to their noise; give centres farther apart"}},
     };
-    for (const auto& [given, written, command, code, element, causes] : cases) {
-        SCOPED_TRACE(written);
-        ASSERT_EQ(text.count(given), 1);
-        write("project.json", QString(text).replace(given, written));
+    for (const auto& [changes, command, code, element, causes] : cases) {
+        SCOPED_TRACE(command);
+        QString changed = text;
+        for (const auto& [given, written] : changes) {
+            ASSERT_EQ(changed.count(given), 1) << given;
+            changed.replace(given, written);
+        }
+        write("project.json", changed);
         const QString out = QString::fromStdString(run({"project.json"}).out);
         const QJsonArray errors =
             QJsonDocument::fromJson(run({"--json", "project.json"}).out.c_str())["errors"].toArray();

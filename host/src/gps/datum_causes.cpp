@@ -151,8 +151,7 @@ QString repeated(std::size_t index)
         .arg(asDatum(index));
 }
 
-std::vector<Cause> pairsWithoutCommonDatum(const TraitMap& arguments, bool nominal,
-                                           const std::vector<ErrorEntry>& errors)
+std::vector<Cause> pairCauses(const TraitMap& arguments, bool nominal, const std::vector<ErrorEntry>& errors)
 {
     const auto element = [&](const QString& key) -> const CAD::Element* {
         const auto given = arguments.find(key);
@@ -160,22 +159,45 @@ std::vector<Cause> pairsWithoutCommonDatum(const TraitMap& arguments, bool nomin
                                         : dynamic_cast<const CAD::Element*>(
                                               given->second.value<Reference>().getReferencedProxyObject());
     };
+    const Side side = nominal ? Side::Nominal : Side::Actual;
     std::vector<Cause> causes;
+    const auto tell = [&](const StageIdentifier& stage, const QString& name, const QString& text) {
+        if (std::none_of(causes.begin(), causes.end(),
+                         [&](const Cause& cause) { return cause.stage == stage; }))
+            causes.push_back({stage, name, text});
+    };
     for (std::size_t index = 0; index < DATUM_COUNT; ++index) {
         const QString key = QString("datum_%1").arg(index + 1);
         const CAD::Element* first = element(key);
         const CAD::Element* second = element(key + 'a');
-        if (!first || !second || haveCommonDatum(*first, *second, nominal))
+        if (!first || !second)
             continue;
-        const QString text =
-            QString("%1 '%2' and '%3' have no common datum, which takes two cylinders, two pairs of parallel "
-                    "planes or two centres")
-                .arg(asDatum(index), first->getName(), second->getName());
-        for (const ErrorEntry& error : errors)
-            if (error.stage != StageIdentifier::NO_STAGE &&
-                std::none_of(causes.begin(), causes.end(),
-                             [&](const Cause& cause) { return cause.stage == error.stage; }))
-                causes.push_back({error.stage, first->getName(), text});
+        const QString names = QString("'%1' and '%2'").arg(first->getName(), second->getName());
+        const bool common = haveCommonDatum(*first, *second, nominal);
+        for (const ErrorEntry& error : errors) {
+            if (error.stage == StageIdentifier::NO_STAGE)
+                continue;
+            if (!common) {
+                tell(error.stage, first->getName(),
+                     QString("%1 %2 have no common datum, which takes two cylinders, two pairs of parallel "
+                             "planes or two centres")
+                         .arg(asDatum(index), names));
+                continue;
+            }
+            Fits* one = fitsOf(sideOf(first, side));
+            Fits* other = fitsOf(sideOf(second, side));
+            const Feature* from = one ? one->tryFeature(error.stage) : nullptr;
+            const Feature* to = other ? other->tryFeature(error.stage) : nullptr;
+            if (from && to && Metrology::isCentred(from->shape) &&
+                (to->centre - from->centre).norm() <= Metrology::SAME_PLACE)
+                tell(error.stage, first->getName(),
+                     QString(
+                         "%1 the centres of %2 lie %3 mm apart, within %4 mm, which leaves the line through "
+                         "them to their noise; give centres farther apart")
+                         .arg(asDatum(index), names,
+                              QString::number((to->centre - from->centre).norm(), 'f', 4),
+                              QString::number(Metrology::SAME_PLACE)));
+        }
     }
     return causes;
 }

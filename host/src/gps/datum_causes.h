@@ -26,8 +26,8 @@ QString tie(std::size_t index, const Metrology::DatumFrame& frame, const Metrolo
 QString repeated(std::size_t index);
 
 /// Of each datum of two elements that `arguments` of a datum-system command give, and that have no common
-/// datum: the cause, for each stage in which the command has an error.
-std::vector<Cause> pairsWithoutCommonDatum(const TraitMap& arguments, bool nominal,
-                                           const std::vector<ErrorEntry>& errors);
+/// datum, or are two centres within `Metrology::SAME_PLACE` of each other in a stage: the cause, for each
+/// stage in which the command has an error.
+std::vector<Cause> pairCauses(const TraitMap& arguments, bool nominal, const std::vector<ErrorEntry>& errors);
 
 } // namespace Zel::StandIn::DatumCauses

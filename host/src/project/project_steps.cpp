@@ -154,9 +154,9 @@ void Project::compute(Step& step)
     const bool succeeded = run(command, parameters);
     step.errors = state.errors;
     step.causes = state.causes;
-    // The plug-in refuses such a pair before the datum system sees it.
+    // The plug-in refuses such pairs, or makes a line of them that no longer knows them.
     if (DATUM_SYSTEMS.contains(step.command))
-        for (const Cause& cause : DatumCauses::pairsWithoutCommonDatum(
+        for (const Cause& cause : DatumCauses::pairCauses(
                  step.arguments, step.command == MCADCmd::CMD_CREATE_GDAT_DATUM_SYSTEM_NOMINAL, step.errors))
             if (std::none_of(step.causes.begin(), step.causes.end(),
                              [&](const Cause& told) { return told.stage == cause.stage; }))
