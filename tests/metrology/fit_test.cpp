@@ -358,6 +358,18 @@ TEST(Fit, PointsThatCouldNotFixTheirElementAreRefusedWhateverTheNoise)
                 ADD_FAILURE() << error.what();
             }
         }
+
+    // Rough enough to look thick, two rows are still two parallel lines: no walls, whatever normal they
+    // settle to.
+    for (unsigned draw = 0; draw < 16; ++draw) {
+        SCOPED_TRACE(testing::Message() << "a row on each wall with noise of 10 µm, draw " << draw);
+        std::mt19937 random(draw);
+        std::normal_distribution<double> scatter(0, 0.01);
+        Points points = rowsOnEachWall;
+        for (Vector& point : points)
+            point += Vector(scatter(random), scatter(random), scatter(random));
+        EXPECT_REFUSED(measured(Shape::ParallelPlanes, points, X), Degenerate);
+    }
 }
 
 TEST(Fit, JoinsTwoFeaturesThatAreInLine)
