@@ -448,6 +448,9 @@ TEST_F(Program, ADatumThatIsRefusedOrNotTakenIsToldBesideItsCommandsErrorInEachS
     const char* const seat =
         "as datum 3 it stops no motion: it lies 0.0088 mm from datum 2 'Bore', nearer than "
         "0.5 mm, and so is taken as on it";
+    const char* const plane =
+        "as datum 3 it stops no motion: it lies 0.1° from datum 2 'B', within 45°, and so is "
+        "taken as parallel to it";
     const char* const planes =
         "as datum 1 'A' and 'Top' have no common datum, which takes two cylinders, two "
         "pairs of parallel planes or two centres";
@@ -465,8 +468,30 @@ TEST_F(Program, ADatumThatIsRefusedOrNotTakenIsToldBesideItsCommandsErrorInEachS
          "B",
          {"as datum 2 its normal lies 90.1° from that of its nominal 'C nominal'; give one within 75°",
           "as datum 2 its normal lies 89.9° from that of its nominal 'C nominal'; give one within 75°"}},
+        // Turned 75.1° about z from the nominal side of B.
+        {{{R"({"name": "C nominal")", R"({"name": "B askew", "type": "plane", "state": "nominal",
+             "normal": [0.966376, -0.257133, 0],
+             "points": [[0, 0, 0], [20.570623, 77.310086, 0], [20.570623, 77.310086, 20], [0, 0, 20]]},
+            {"name": "C nominal")"},
+          {R"("datum_2_nominal": "B nominal")", R"("datum_2_nominal": "B askew")"}},
+         "command 1 (gdat.create_datum_system 'A|B|C')",
+         "MCADGps-0004",
+         "B",
+         {"as datum 2 its normal lies 75.04° from that of its nominal 'B askew'; give one within 75°",
+          "as datum 2 its normal lies 75.2° from that of its nominal 'B askew'; give one within 75°"}},
+        {{{R"("datum_1": "A", "datum_2": "B"})", R"("datum_1": "A", "datum_2": "B", "datum_3": "Plane Y"})"}},
+         "command 2 (gdat.create_datum_system 'A|B|Plane Y')",
+         "MCADGps-0017",
+         "Plane Y",
+         {plane, plane}},
         {{{R"("datum_1": "A", "datum_2": "B"})", R"("datum_1": "A", "datum_2": "Ramp"})"}},
          "command 2 (gdat.create_datum_system 'A|Ramp')",
+         "MCADGps-0017",
+         "Ramp",
+         {ramp, ramp}},
+        // Only the first of two datums that stop nothing is told.
+        {{{R"("datum_1": "A", "datum_2": "B"})", R"("datum_1": "A", "datum_2": "Ramp", "datum_3": "Top"})"}},
+         "command 2 (gdat.create_datum_system 'A|Ramp|Top')",
          "MCADGps-0017",
          "Ramp",
          {ramp, ramp}},
@@ -514,6 +539,9 @@ TEST_F(Program, ADatumThatIsRefusedOrNotTakenIsToldBesideItsCommandsErrorInEachS
             const QString cause = QString("Error in %1, element '%2', %3: GApp-0004 %4\n")
                                       .arg(command, element, stage, causes[part]);
             EXPECT_EQ(out.count(cause), 1) << out.toStdString();
+            EXPECT_EQ(out.count(QRegularExpression(QString("Error in %1, element '[^']*', %2: ")
+                                                       .arg(QRegularExpression::escape(command), stage))),
+                      1);
             EXPECT_EQ(out.section(refusal, 1).section('\n', 1, 1) + '\n', cause);
             const QJsonObject entry{{"command", QString(command).section(' ', 1, 1).toInt()},
                                     {"element", element},
