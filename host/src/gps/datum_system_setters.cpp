@@ -24,14 +24,15 @@ DatumSource source(const GpsFitInterface2* fit)
 {
     const auto* pair = dynamic_cast<const FitMulti*>(fit);
     const Element* first = elementOf(pair ? pair->getFittingElements().front() : fit);
-    return {[fit](const StageIdentifier& stage) { return featureOf(fit, stage); }, lacksSense(first),
-            pair && first && first == elementOf(pair->getFittingElements().back())};
+    return {[fit](const StageIdentifier& stage) { return featureOf(fit, stage); }, pair ? nullptr : first,
+            lacksSense(first), pair && first && first == elementOf(pair->getFittingElements().back())};
 }
 
 DatumSource source(const Element* element, Side side = Side::Actual)
 {
     const Element* datum = sideOf(element, side);
-    return {[datum](const StageIdentifier& stage) { return featureOf(datum, stage); }, lacksSense(datum)};
+    return {[datum](const StageIdentifier& stage) { return featureOf(datum, stage); }, datum,
+            lacksSense(datum)};
 }
 
 DatumSystemError_t datumErrorFor(StageError error)
@@ -87,7 +88,10 @@ DatumSystemError_t addDatum(DatumFrames::Sides& sides, const DatumRequest& reque
             drawn.direction.dot(datum.feature.direction) < std::cos(Metrology::MOST_HINT_ANGLE))
             return DatumSystemError_t::InvalidDatum;
     }
-    return sides.actual.add(datum) ? DatumSystemError_t::None : DatumSystemError_t::RedundantDatum;
+    if (!sides.actual.add(datum))
+        return DatumSystemError_t::RedundantDatum;
+    sides.actualElements.push_back(request.source.element);
+    return DatumSystemError_t::None;
 }
 
 } // namespace
