@@ -138,6 +138,7 @@ TEST_F(Example, AFrameThatTheCheckedElementMakesMovesWithItAndReadsNothingWhereI
         {"position", "Seal seat", "Seal seat", "spherical", 1, NAN, NAN},
         {"position", "Bore", "Bore", "circular", 1, NAN, NAN},
         {"position", "Bore compared", "Bore", "circular", 1, NAN, NAN},
+        {"position", "Bore", "Bore compared", "circular", 1, NAN, NAN},
         {"parallelism", "A", "A", "planar", 1, NAN, NAN},
         {"position", "A", "A", "planar", 1, NAN, NAN},
         // As the first datum it places a zone along its own normal, and fixes every angle to it.
