@@ -327,7 +327,7 @@ TEST_F(Program, ASurfaceMayBeWoundEitherWayButOnlyAsAWhole)
           "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4], [4, 0, 1]]",
           "[[0, 1, 4], [1, 3, 4], [3, 4, 1], [3, 2, 4], [2, 0, 4], [4, 1, 3], [2, 0, 4]]",
           "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4], [0, 0, 4], [0, 4, 0]]",
-          "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4], [4, 0, 0]]"}) {
+          "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4], [4, 0, 0], [4, 0, 0]]"}) {
         write("project.json", QString(lifted).replace("[[0, 1, 2]]", repeated));
         const Outcome outcome = run({"--json", "project.json"});
         EXPECT_EQ(std::tie(outcome.status, outcome.out, outcome.err),
