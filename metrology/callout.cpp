@@ -40,16 +40,17 @@ std::size_t planesToLocate(Zone zone, Shape shape)
     return zone == Zone::Circular && isCentred(shape) ? 2 : 1;
 }
 
-/// Whether the frame's free motions can carry a zone of position, through the origin along direction
-/// `index`, onto the feature wherever it lies, so that its value is 0 and says nothing of the place.
+/// Whether `motions`, about the frame's origin, can carry a zone of location, through the origin along
+/// direction `index`, onto the feature wherever it lies, so that its value says nothing of the place.
 ///
 /// The feature leaves the zone in a few ways: at one place for a centre, two for an axis and three for a
 /// plane, along a planar zone's normal, either way square to a circular zone's line, or any of three ways
 /// from a spherical zone's point. The places lie on the zone where no direction of the frame lines up with
-/// them. A free motion moves a place r from the pivot along a way u at (`shifts`·u)·v + (`turns`·(r × u))·ω,
+/// them. A motion moves a place r from the origin along a way u at (`shifts`·u)·v + (`turns`·(r × u))·ω,
 /// and the zone follows the feature wherever it lies if the motions can move the places along all of
 /// their ways at once: if those rows are independent.
-bool followsAnyPlace(Zone zone, Shape shape, const DatumFrame& frame, std::size_t index)
+bool followsAnyPlace(Zone zone, Shape shape, const DatumFrame& frame, std::size_t index,
+                     const Freedom& motions)
 {
     const Vector own = frame.direction(index).vector, first = frame.direction((index + 1) % 3).vector,
                  second = frame.direction((index + 2) % 3).vector;
@@ -64,54 +65,90 @@ bool followsAnyPlace(Zone zone, Shape shape, const DatumFrame& frame, std::size_
     }
     places.resize(isCentred(shape) ? 1 : isAxial(shape) ? 2 : 3);
 
-    const Freedom& freedom = frame.freedom();
     Eigen::Matrix<double, Eigen::Dynamic, 6> speeds(places.size() * ways.size(), 6);
     for (std::size_t place = 0; place < places.size(); ++place)
         for (std::size_t way = 0; way < ways.size(); ++way)
-            speeds.row(Eigen::Index(place * ways.size() + way)) << (freedom.shifts * ways[way]).transpose(),
-                (freedom.turns * places[place].cross(ways[way])).transpose();
+            speeds.row(Eigen::Index(place * ways.size() + way)) << (motions.shifts * ways[way]).transpose(),
+                (motions.turns * places[place].cross(ways[way])).transpose();
     // The places lie millimetres out, so a way that the motions can follow moves at about a unit, far
     // above rounding.
     return Eigen::JacobiSVD<decltype(speeds)>(speeds).singularValues().minCoeff() > 1e-9;
 }
 
-/// Whether a zone of position reads the feature's place in some direction of the frame.
-bool readsAPlace(Zone zone, Shape shape, const DatumFrame& frame)
+/// The motions that carry a zone with the feature where it is the frame's first datum: those that move
+/// that datum, which the frame follows, and those that the frame leaves free. The origin lies on the
+/// first datum, so its tilts are turns about the origin.
+Freedom carriedByFirstDatum(const DatumFrame& frame)
+{
+    const Feature& datum = frame.datums().front();
+    Freedom motions = frame.freedom();
+    if (isCentred(datum.shape)) {
+        motions.shifts = Matrix::Identity();
+    } else {
+        motions.shifts += isPlanar(datum.shape) ? along(datum.direction) : across(datum.direction);
+        motions.turns += across(datum.direction);
+    }
+    return motions;
+}
+
+/// Whether the zone reads nothing of where or how the feature lies along direction `index`, as
+/// `isDefined` tells, where `ownDatum` is the feature's datum in the frame.
+bool followsItsOwnDatum(Check check, Zone zone, Shape shape, const DatumFrame& frame, std::size_t index,
+                        std::optional<std::size_t> ownDatum)
+{
+    if (ownDatum != 0 || check == Check::Straightness)
+        return false;
+    return isOrientation(check) || followsAnyPlace(zone, shape, frame, index, carriedByFirstDatum(frame));
+}
+
+/// Whether a zone of location reads the feature's place in some direction of the frame.
+bool readsAPlace(Check check, Zone zone, Shape shape, const DatumFrame& frame,
+                 std::optional<std::size_t> ownDatum)
 {
     for (std::size_t index = 0; index < frame.planeCount(); ++index)
-        if (!followsAnyPlace(zone, shape, frame, index))
+        if ((check != Check::Position || !followsAnyPlace(zone, shape, frame, index, frame.freedom())) &&
+            !followsItsOwnDatum(check, zone, shape, frame, index, ownDatum))
             return true;
     return false;
 }
 
-bool suitsFrame(Check check, Zone zone, Shape shape, const DatumFrame& frame)
+bool suitsFrame(Check check, Zone zone, Shape shape, const DatumFrame& frame,
+                std::optional<std::size_t> ownDatum)
 {
     switch (check) {
     case Check::Straightness: return true;
     case Check::Position:
-        return frame.planeCount() >= planesToLocate(zone, shape) && readsAPlace(zone, shape, frame);
-    case Check::Symmetry: return frame.planeCount() >= planesToLocate(zone, shape);
-    case Check::Concentricity: return frame.hasAxisOrCentre();
-    default: return frame.fixedDirectionCount() > 0 && !lacksSide(check, zone, shape, frame);
+    case Check::Symmetry:
+        return frame.planeCount() >= planesToLocate(zone, shape) &&
+               readsAPlace(check, zone, shape, frame, ownDatum);
+    case Check::Concentricity:
+        return frame.hasAxisOrCentre() && readsAPlace(check, zone, shape, frame, ownDatum);
+    default:
+        return frame.fixedDirectionCount() > 0 && !lacksSide(check, zone, shape, frame) &&
+               !followsItsOwnDatum(check, zone, shape, frame, 0, ownDatum);
     }
 }
 
 } // namespace
 
-bool isDefined(Check check, Zone zone, Shape shape, const DatumFrame* frame)
+bool isDefined(Check check, Zone zone, Shape shape, const DatumFrame* frame,
+               std::optional<std::size_t> ownDatum)
 {
-    return suitsShape(check, zone, shape) && (!frame || suitsFrame(check, zone, shape, *frame));
+    return suitsShape(check, zone, shape) && (!frame || suitsFrame(check, zone, shape, *frame, ownDatum));
 }
 
 void requireDefined(Check check, const Callout& callout, Shape shape, const DatumFrame& frame)
 {
-    require(isDefined(check, callout.zone, shape, &frame), Error::Reason::Undefined,
+    require(isDefined(check, callout.zone, shape, &frame, callout.ownDatum), Error::Reason::Undefined,
             "The zone is not defined for this element and datum system.");
     require(callout.direction < (isOrientation(check) ? frame.fixedDirectionCount() : frame.planeCount()),
             Error::Reason::Undefined, "The datum system has no such direction.");
-    require(check != Check::Position || !followsAnyPlace(callout.zone, shape, frame, callout.direction),
+    require(check != Check::Position ||
+                !followsAnyPlace(callout.zone, shape, frame, callout.direction, frame.freedom()),
             Error::Reason::Undefined,
             "The datum system can move the zone onto the element wherever it lies.");
+    require(!followsItsOwnDatum(check, callout.zone, shape, frame, callout.direction, callout.ownDatum),
+            Error::Reason::Undefined, "The zone moves with the element, which makes the datum system.");
 }
 
 } // namespace Metrology

@@ -2,6 +2,8 @@
 
 #include "metrology/datum_frame.h"
 
+#include <optional>
+
 namespace Metrology {
 
 /// The checks whose zone depends on the feature and the frame.
@@ -26,6 +28,8 @@ struct Callout
     Zone zone = Zone::Planar;
     Standard standard = Standard::Iso;
     std::size_t direction = 0; ///< The chosen direction of the frame, from 0.
+    /// The datum of the frame, from 0, that the checked feature itself makes, if one does.
+    std::optional<std::size_t> ownDatum = std::nullopt;
 };
 
 /// Whether `zone` is defined for this check of this shape in `frame`; with a null `frame`, whether it
@@ -34,10 +38,20 @@ struct Callout
 /// A zone of position, taken through the origin, must also read where the feature lies along some
 /// direction of the frame. It reads nothing where the free motions can carry it onto the feature wherever
 /// that lies, as a turn about a lone centre carries a plane or a line through it onto any other centre.
-bool isDefined(Check check, Zone zone, Shape shape, const DatumFrame* frame = nullptr);
+///
+/// Where the feature itself is the first datum, `ownDatum` 0, the frame moves with it as that datum
+/// does: along the shifts that move the datum's plane, axis or centre, and about the turns that tilt its
+/// plane or axis. Those motions and the frame's free ones carry the zone with the feature, and a zone
+/// that they carry onto the feature wherever it lies reads nothing of where or how it lies: every
+/// orientation, since the feature's own direction is the frame's first and the others are square to
+/// it, and each zone of location that only this datum places, such as a bore's circular zone along
+/// its own axis or a face's planar zone along its own normal. A later datum is squared to the earlier
+/// ones and is judged as any other, so that the axis of `A|Bore` reads how the bore leans from `A`.
+bool isDefined(Check check, Zone zone, Shape shape, const DatumFrame* frame = nullptr,
+               std::optional<std::size_t> ownDatum = std::nullopt);
 
 /// Fails as `Undefined` unless the zone `isDefined` and the frame has the chosen direction: a fixed
-/// one for an orientation, that of one of its planes for a location. A zone of position must read the
+/// one for an orientation, that of one of its planes for a location. A zone of location must read the
 /// feature's place along the chosen direction.
 void requireDefined(Check check, const Callout& callout, Shape shape, const DatumFrame& frame);
 

@@ -25,6 +25,9 @@ constexpr const char* FUNCTION = "Zel::MCADGps::Tolerance::Dialog::CreateToleran
 
 constexpr double LIMIT_ANGLE = boost::math::double_constants::quarter_pi;
 
+using ZoneType = Gps::ToleranceZoneType_t;
+constexpr std::array ZONE_TYPES = {ZoneType::Planar, ZoneType::Circular, ZoneType::Spherical};
+
 void setAllEnabled(std::initializer_list<QWidget*> widgets, bool enabled)
 {
     for (QWidget* widget : widgets)
@@ -54,6 +57,12 @@ const GpsDatumSystem* temporaryDatumSystem(const Element* datum)
                                         &unreported))
         return nullptr;
     return system.release();
+}
+
+/// The nominal side of a compared element; null for another element.
+const Element* nominalSideOf(const Element* gdat)
+{
+    return gdat ? comparedElement(gdat->getComparisonIF(), Side::Nominal) : nullptr;
 }
 
 unsigned countOf(const GpsDatumSystem& system, bool (GpsDatumSystem::*getNumber)(unsigned*) const)
@@ -109,21 +118,22 @@ void CreateToleranceDialog::listDatumSystems(const Element* gdat)
     _datum_system_handler->resetList(KEEP_SELECTION);
 }
 
-/// The nominal side of a compared element is offered if that element could itself be the datum.
+/// The nominal side of a compared element is offered if it could be the datum. The compared element
+/// itself could not: a frame that the checked element makes moves with it.
 void CreateToleranceDialog::offerNominalDatumSystem(const Element* gdat)
 {
     ElementClassification classification;
     if (gdat && !isProfile(_kind) && _kind != GDAT_ANGULARITY && _kind != GDAT_PERPENDICULARITY)
         getElementClassification(gdat, &classification);
 
-    const SharedReference chosen = _fit_elem_handler->getSelectedIndexAsReference().getShared();
-    const auto& entries = _datum_system_supplier->getSupplierData();
-    const bool isListed = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
-        return entry.reference.getShared() == chosen;
-    });
+    const GpsDatumSystem* nominal =
+        classification.isComparedFittingElement ? temporaryDatumSystem(nominalSideOf(gdat)) : nullptr;
+    const CAD::GpsDatumSystemWatcher watcher(nominal);
+    const bool suits = nominal && std::any_of(ZONE_TYPES.begin(), ZONE_TYPES.end(), [&](ZoneType zone) {
+                           return isApplicable(zone, Modifier::None, gdat, nominal);
+                       });
 
-    _datum_system_supplier->setAllowComputationFromNominal(classification.isComparedFittingElement &&
-                                                           isListed);
+    _datum_system_supplier->setAllowComputationFromNominal(suits);
     _datum_system_handler->resetList(KEEP_SELECTION);
 }
 
@@ -131,7 +141,7 @@ void CreateToleranceDialog::offerNominalDatumSystem(const Element* gdat)
 const GpsDatumSystem* CreateToleranceDialog::datumSystemInUse(const Element* gdat)
 {
     if (isNominalDatumSystemChosen())
-        return temporaryDatumSystem(gdat);
+        return temporaryDatumSystem(nominalSideOf(gdat));
 
     setAllEnabled({_datum_system_lbl, _datum_system_w, _datum_direction_label_w, _datum_direction_w}, true);
     const Element* chosen = selectedElement(*_datum_system_handler);
@@ -171,7 +181,7 @@ void CreateToleranceDialog::updateZoneTypes(const Element* gdat, const GpsDatumS
     };
 
     QStringList texts;
-    for (const ZoneType zone : {ZoneType::Planar, ZoneType::Circular, ZoneType::Spherical})
+    for (const ZoneType zone : ZONE_TYPES)
         if (isApplicable(zone, Modifier::None, gdat, system) &&
             !(zone == ZoneType::Planar && isSectionWithoutPlane()))
             texts << zoneTypeTexts.at(int(zone));

@@ -118,6 +118,60 @@ TEST_F(Example, TheRampsTrueAngleIsItsAngleToALoneDatumAndATurnAboutAnotherDirec
     }
 }
 
+TEST_F(Example, AFrameThatTheCheckedElementMakesMovesWithItAndReadsNothingWhereItCarriesTheZone)
+{
+    project->execute("gdat.create_datum_system",
+                     {{"name", "A|Bore"}, {"inclusion", false}, {"datum_1", "A"}, {"datum_2", "Bore"}});
+    const QString refused = "MCADGps-0010";
+    const struct
+    {
+        const char* check;
+        const char* element;
+        const char* frame;
+        const char* zone;
+        int direction;
+        double first, second; ///< NAN where each stage is refused
+    } cases[] = {
+        // Made of the element alone, the frame carries every zone with it.
+        {"concentricity", "Seal seat", "Seal seat", nullptr, 1, NAN, NAN},
+        {"symmetry", "Width", "Width", nullptr, 1, NAN, NAN},
+        {"position", "Seal seat", "Seal seat", "spherical", 1, NAN, NAN},
+        {"position", "Bore", "Bore", "circular", 1, NAN, NAN},
+        {"position", "Bore compared", "Bore", "circular", 1, NAN, NAN},
+        {"position", "Bore", "Bore compared", "circular", 1, NAN, NAN},
+        {"parallelism", "A", "A", "planar", 1, NAN, NAN},
+        {"position", "A", "A", "planar", 1, NAN, NAN},
+        // As the first datum it places a zone along its own normal, and fixes every angle to it.
+        {"position", "A", "A|B|C", "planar", 1, NAN, NAN},
+        {"perpendicularity", "A", "A|B", "planar", 2, NAN, NAN},
+        // What the other datums fix is still read: B's lean from A, the bore's tilt from A, and where
+        // A's points lie from C.
+        {"perpendicularity", "B", "A|B", "planar", 1, 0.00487814719, 0.00658826665},
+        {"perpendicularity", "B", "A", "planar", 1, 0.00487814719, 0.00658826665},
+        {"position", "Bore", "A|Bore", "circular", 1, 0.00341949327, 0.00283843203},
+        {"position", "A", "A|B|C", "planar", 3, 90.5478813816, 90.5490372234},
+    };
+    for (const auto& [check, element, frame, zone, direction, first, second] : cases) {
+        SCOPED_TRACE(std::string(check) + " of " + element + " against " + frame);
+        TraitMap arguments = {{"gdat_element", element},
+                              {"datum_system", frame},
+                              {"datum_direction", direction},
+                              {"tolerances", 0.05}};
+        if (zone)
+            arguments["zone_type"] = zone;
+        const Step& step = project->execute(QString("gdat.create_") + check, arguments);
+        if (std::isnan(first)) {
+            ASSERT_EQ(step.errors.size(), 2U);
+            for (const ErrorEntry& error : step.errors)
+                EXPECT_EQ(error.code, refused);
+            continue;
+        }
+        ASSERT_THAT(step.errors, IsEmpty());
+        EXPECT_NEAR(readingOf(*step.element, FIRST)->value, first, 1e-9);
+        EXPECT_NEAR(readingOf(*step.element, SECOND)->value, second, 1e-9);
+    }
+}
+
 TEST_F(Example, EditingAnyResultAndPressingOkChangesNothing)
 {
     const QString report = App::jsonReport(*project);

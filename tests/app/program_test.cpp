@@ -325,7 +325,8 @@ TEST_F(Program, ASurfaceMayBeWoundEitherWayButOnlyAsAWhole)
          {"[[0, 1, 4], [0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4]]",
           "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4], [4, 0, 1]]",
           "[[0, 1, 4], [1, 3, 4], [3, 4, 1], [3, 2, 4], [2, 0, 4], [4, 1, 3], [2, 0, 4]]",
-          "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4], [0, 0, 4], [0, 4, 0]]"}) {
+          "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4], [0, 0, 4], [0, 4, 0]]",
+          "[[0, 1, 4], [1, 3, 4], [3, 2, 4], [2, 0, 4], [4, 0, 0], [4, 0, 0]]"}) {
         write("project.json", QString(lifted).replace("[[0, 1, 2]]", repeated));
         const Outcome outcome = run({"--json", "project.json"});
         EXPECT_EQ(std::tie(outcome.status, outcome.out, outcome.err),
@@ -406,6 +407,9 @@ TEST_F(Program, AValueThatItsCommandCannotTakeIsAnErrorOfThatCommandAndTheOthers
         {R"("tolerances": 0.02})", R"("tolerances": ["0.02"]})",
          "Error in command 4 (gdat.create_flatness 'Flatness of A'): GApp-0001 argument 'tolerances': "
          "must be a number, not a list\n"},
+        {R"("tolerances": 0.02})", R"("tolerances": ["0.02", 0.02]})",
+         "Error in command 4 (gdat.create_flatness 'Flatness of A'): GApp-0001 argument 'tolerances': "
+         "must be a number, not a list that holds 0.02\n"},
         {R"("tolerances": 0.02})", R"("tolerances": 0.02, "stages": [2]})",
          "Error in command 4 (gdat.create_flatness 'Flatness of A'): GApp-0001 argument 'stages': "
          "must be a list of stages, not a list that holds 2\n"},

@@ -141,6 +141,7 @@ TEST_F(ToleranceDialog, OffersTheZonesOfPositionThatTheDatumsLocate)
 {
     // A centre needs two planes for a circular zone and three for a spherical one; an axis needs one.
     execute("datum_system", {{"inclusion", false}, {"datum_1", "Rim"}});
+    execute("datum_system", {{"inclusion", false}, {"datum_1", "Bore"}, {"datum_2", "A"}});
     create("position", [](User& user) {
         const std::tuple<const char*, const char*, Texts> cases[] = {
             {"Ball", "A", {"Planar"}},
@@ -152,6 +153,9 @@ TEST_F(ToleranceDialog, OffersTheZonesOfPositionThatTheDatumsLocate)
             {"Ball", "Rim", {"Spherical"}},
             {"Bore", "Rim", {"Circular"}},
             {"Top", "Rim", {"Planar"}},
+            // A frame moves with the bore that is its first datum: a plane along or across its axis, and
+            // a line along it, move with it; a line across it reads how far the bore lies from A.
+            {"Bore", "Bore|A", {"Circular"}},
         };
         for (const auto& [element, system, zones] : cases) {
             user.choose("_fit_elem_w", element);
@@ -239,6 +243,7 @@ TEST_F(ToleranceDialog, ChecksASphereAgainstItsOwnNominal)
     compare("Ball compared", &drawn, &element("Ball"));
     create("position", [](User& user) {
         user.choose("_fit_elem_w", "Ball compared");
+        EXPECT_THAT(user.offered("_datum_system_w"), Not(Contains("Ball compared")));
         user.choose("_datum_system_w", "(nominal element)");
         EXPECT_EQ(user.text("_zone_type_w"), "Spherical");
         EXPECT_EQ(truePositions(user) + ", " + user.text("status"), "- - -, 1: 0.0000 mm");

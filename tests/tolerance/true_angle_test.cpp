@@ -71,10 +71,11 @@ TEST_F(TrueAngle, OnTheBoundaryOfTheSignItIsPositiveForAPlaneAndNegativeForALine
     // A plane across the other direction, and a line along the chosen one, lie on that boundary.
     add("Line along A", Shape::Line, {{10, 10, 0}, {10, 10, -10}, {10, 10, -20}}, {0, 0, -1});
     add("Line along B", Shape::Line, {{10, 0, 10}, {10, -10, 10}, {10, -20, 10}}, {0, -1, 0});
+    add("Floor", Shape::Plane, grid({0, 0, 5}, {20, 0, 0}, {0, 20, 0}), {0, 0, -1});
 
     const std::tuple<const char*, int, double> cases[] = {
         {"B", 1, PI / 2},
-        {"A", 2, PI / 2},
+        {"Floor", 2, PI / 2},
         {"Line along A", 1, -PI / 2},
         {"Line along B", 2, -PI / 2},
     };

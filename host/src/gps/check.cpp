@@ -47,9 +47,10 @@ Evaluation withMesh(Metrology::Deviations deviations, const SharedPoints& points
 }
 
 double valueInFrame(Element_t kind, const CheckSettings& settings, const Feature& feature,
-                    const DatumFrame& frame)
+                    const DatumFrame& frame, std::optional<std::size_t> ownDatum)
 {
-    const Metrology::Callout callout{toZone(settings.zone), standardOf(settings), settings.direction};
+    const Metrology::Callout callout{toZone(settings.zone), standardOf(settings), settings.direction,
+                                     ownDatum};
     switch (kind) {
     case GDAT_PARALLELISM: return Metrology::parallelism(feature, frame, callout);
     case GDAT_PERPENDICULARITY: return Metrology::perpendicularity(feature, frame, callout);
@@ -76,8 +77,10 @@ double bonusOf(const CheckSettings& settings, const Feature& feature)
                                     reciprocity, {settings.size->lowerLimit, settings.size->upperLimit});
 }
 
-Evaluation evaluateFeature(Element_t kind, const CheckSettings& settings, const Feature& feature,
-                           const CAD::GpsDatumSystem* system, const StageIdentifier& stage)
+/// `feature` is that of `checked` in the stage.
+Evaluation evaluateFeature(Element_t kind, const CheckSettings& settings, const CAD::Element* checked,
+                           const Feature& feature, const CAD::GpsDatumSystem* system,
+                           const StageIdentifier& stage)
 {
     switch (kind) {
     case GDAT_FLATNESS: return withMesh(Metrology::flatness(feature), feature.points);
@@ -86,7 +89,9 @@ Evaluation evaluateFeature(Element_t kind, const CheckSettings& settings, const 
     case GDAT_STRAIGHTNESS:
         return {Metrology::straightness(feature, toZone(settings.zone)), bonusOf(settings, feature)};
     default:
-        return {valueInFrame(kind, settings, feature, frameOf(system, stage)), bonusOf(settings, feature)};
+        const DatumFrame& frame = frameOf(system, stage);
+        return {valueInFrame(kind, settings, feature, frame, system->frames().datumOf(checked, stage)),
+                bonusOf(settings, feature)};
     }
 }
 
@@ -129,7 +134,8 @@ Evaluation evaluate(Element_t kind, const CheckSettings& settings, const CAD::El
 
     if (checker.isProfile())
         return evaluateProfile(element, system, stage);
-    return evaluateFeature(kind, settings, featureOf(checkedElement(element), stage), system, stage);
+    const CAD::Element* checked = checkedElement(element);
+    return evaluateFeature(kind, settings, checked, featureOf(checked, stage), system, stage);
 }
 
 } // namespace StandIn

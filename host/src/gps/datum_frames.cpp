@@ -2,6 +2,8 @@
 
 #include "zel/base/progress_watcher.h"
 
+#include <algorithm>
+
 namespace Zel::StandIn {
 namespace {
 
@@ -35,6 +37,17 @@ const Metrology::DatumFrame* DatumFrames::nominal(const StageIdentifier& stage) 
 {
     const auto found = byStage.find(stage);
     return found != byStage.end() && found->second.nominal ? &*found->second.nominal : nullptr;
+}
+
+std::optional<std::size_t> DatumFrames::datumOf(const CAD::Element* element,
+                                                const StageIdentifier& stage) const
+{
+    const auto found = byStage.find(stage);
+    if (!element || found == byStage.end())
+        return std::nullopt;
+    const std::vector<const CAD::Element*>& elements = found->second.actualElements;
+    const auto datum = std::find(elements.begin(), elements.end(), element);
+    return datum != elements.end() ? std::optional(std::size_t(datum - elements.begin())) : std::nullopt;
 }
 
 StageIdentifier DatumFrames::firstStage() const

@@ -10,7 +10,8 @@ namespace Zel::StandIn {
 struct DatumSource
 {
     std::function<Metrology::Feature(const StageIdentifier&)> feature;
-    bool lacksSense = false; ///< it is an axis that was given no direction
+    const CAD::Element* element = nullptr; ///< whose points it is fitted to; null for a pair of two
+    bool lacksSense = false;               ///< it is an axis that was given no direction
     /// It is a pair of one element given twice, which fixes no more than that element alone.
     bool repeatsAnElement = false;
     QString name = {}; ///< of its element, or of both joined by '-'
@@ -35,11 +36,16 @@ struct DatumFrames
     {
         Metrology::DatumFrame actual;
         std::optional<Metrology::DatumFrame> nominal;
+        std::vector<const CAD::Element*> actualElements = {}; ///< each datum's of `actual`, in order
     };
 
     /// Each is null where there is no such frame.
     const Metrology::DatumFrame* actual(const StageIdentifier& stage) const;
     const Metrology::DatumFrame* nominal(const StageIdentifier& stage) const;
+
+    /// The datum of the stage's actual frame, from 0, that is fitted to the points of `element`, the
+    /// measured side of a comparison; none if no datum is.
+    std::optional<std::size_t> datumOf(const CAD::Element* element, const StageIdentifier& stage) const;
 
     /// The first stage with a frame, which stands for the system's structure; NO_STAGE if none.
     StageIdentifier firstStage() const;

@@ -33,15 +33,16 @@ DatumSource source(const GpsFitInterface2* fit)
     const auto* pair = dynamic_cast<const FitMulti*>(fit);
     const Element* first = elementOf(pair ? pair->getFittingElements().front() : fit);
     const Element* second = pair ? elementOf(pair->getFittingElements().back()) : nullptr;
-    return {[fit](const StageIdentifier& stage) { return featureOf(fit, stage); }, lacksSense(first),
-            pair && first && first == second, pair ? nameOf(first) + '-' + nameOf(second) : nameOf(first)};
+    return {[fit](const StageIdentifier& stage) { return featureOf(fit, stage); }, pair ? nullptr : first,
+            lacksSense(first), pair && first && first == second,
+            pair ? nameOf(first) + '-' + nameOf(second) : nameOf(first)};
 }
 
 DatumSource source(const Element* element, Side side = Side::Actual)
 {
     const Element* datum = sideOf(element, side);
-    return {[datum](const StageIdentifier& stage) { return featureOf(datum, stage); }, lacksSense(datum),
-            false, nameOf(datum)};
+    return {[datum](const StageIdentifier& stage) { return featureOf(datum, stage); }, datum,
+            lacksSense(datum), false, nameOf(datum)};
 }
 
 DatumSystemError_t datumErrorFor(StageError error)
@@ -115,11 +116,13 @@ DatumSystemError_t addDatum(DatumFrames::Sides& sides, const DatumRequest& reque
                   DatumCauses::tie(request.index, sides.actual, *tie, datum.feature, names.actualNames));
         return DatumSystemError_t::InvalidDatum;
     }
-    if (sides.actual.add(datum))
-        return DatumSystemError_t::None;
-    tellCause(stage, name,
-              DatumCauses::redundant(request.index, sides.actual, datum.feature, names.actualNames));
-    return DatumSystemError_t::RedundantDatum;
+    if (!sides.actual.add(datum)) {
+        tellCause(stage, name,
+                  DatumCauses::redundant(request.index, sides.actual, datum.feature, names.actualNames));
+        return DatumSystemError_t::RedundantDatum;
+    }
+    sides.actualElements.push_back(request.source.element);
+    return DatumSystemError_t::None;
 }
 
 /// Keeps the name of the datum that the request sets on its side, at its index.

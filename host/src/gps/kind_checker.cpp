@@ -88,7 +88,8 @@ bool KindChecker::isZoneTypeApplicable(const StageIdentifier&, const CAD::GpsDat
     if (isProfile())
         return !system || system->frames().nominal(stage);
 
-    const Metrology::Measurement& checked = fitsOf(checkedElement(element))->description();
+    const CAD::Element* measured = checkedElement(element);
+    const Metrology::Measurement& checked = fitsOf(measured)->description();
     if (modifier != Modifier::None && !Metrology::hasSize(checked.shape))
         return false;
     if (_check == Metrology::Check::Straightness && zone == Zone::Planar && !checked.normal)
@@ -98,7 +99,8 @@ bool KindChecker::isZoneTypeApplicable(const StageIdentifier&, const CAD::GpsDat
     if (_check == Metrology::Check::Position && zone == Zone::Planar && frame && *directions == 1 &&
         frame->freedom().shiftsAlong(frame->direction(0).vector))
         return false;
-    return !_check || Metrology::isDefined(*_check, toZone(zone), checked.shape, frame);
+    return !_check || Metrology::isDefined(*_check, toZone(zone), checked.shape, frame,
+                                           frame ? system->frames().datumOf(measured, stage) : std::nullopt);
 }
 
 bool KindChecker::isApplicableElement(const CAD::Element* element, const StageIdentifier&) const

@@ -64,10 +64,6 @@ bool GpsToleranceElemSupplier::offers(const CAD::Element& element) const
 
 bool GpsToleranceDSSupplier::offers(const CAD::Element& element) const
 {
-    // A comparison stays on its own list, since that is what makes its nominal side available.
-    if (&element == _checked && !element.getComparisonIF())
-        return false;
-
     const CAD::GpsDatumSystem* system =
         datumSystemFor(&element, element.getStageVector(), CAD::GpsDatumSystem::Method::PureGeometry);
     const CAD::GpsDatumSystemWatcher watcher(system);

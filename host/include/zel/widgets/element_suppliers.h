@@ -104,10 +104,9 @@ private:
     bool offers(const CAD::Element& element) const override;
     QString freeDefinedText() const override;
 
-    /// The checked element is listed under its own reference, as the element lists show it, so that it is
-    /// found here and its nominal side can be offered; any other comparison under its actual values, the
-    /// datum that it stands for.
-    bool listsActualValues(const CAD::Element& element) const override { return &element != _checked; }
+    /// A comparison is listed under its actual values, the datum that it stands for. The checked element
+    /// is not listed: a frame that it makes moves with it.
+    bool listsActualValues(const CAD::Element&) const override { return true; }
 
     const CAD::Gps::AbilityChecker* _checker;
     const CAD::Element* _checked = nullptr;
