@@ -75,30 +75,43 @@ bool followsAnyPlace(Zone zone, Shape shape, const DatumFrame& frame, std::size_
     return Eigen::JacobiSVD<decltype(speeds)>(speeds).singularValues().minCoeff() > 1e-9;
 }
 
-/// The motions that carry a zone with the feature where it is the frame's first datum: those that move
-/// that datum, which the frame follows, and those that the frame leaves free. The origin lies on the
-/// first datum, so its tilts are turns about the origin.
-Freedom carriedByFirstDatum(const DatumFrame& frame)
+/// The turns that tilt a datum's plane or axis; none for a centre.
+Matrix tiltsOf(const Feature& datum)
 {
-    const Feature& datum = frame.datums().front();
+    return isCentred(datum.shape) ? Matrix::Zero() : across(datum.direction);
+}
+
+/// The motions that carry a zone with the feature where it is datum `index` of the frame: those that the
+/// earlier datums left free and that move it, which the frame follows, and those that the frame leaves
+/// free. All datums are square to each other, so a product of their projectors is an intersection. The
+/// origin lies on the feature's plane, axis or centre where it is the first datum, so its tilts are turns
+/// about the origin.
+Freedom carriedByDatum(const DatumFrame& frame, std::size_t index)
+{
+    const Feature& datum = frame.datums()[index];
+    const Freedom& before = frame.freedomBefore(index);
+    const Matrix shifts = isCentred(datum.shape)  ? Matrix::Identity()
+                          : isPlanar(datum.shape) ? along(datum.direction)
+                                                  : across(datum.direction);
     Freedom motions = frame.freedom();
-    if (isCentred(datum.shape)) {
-        motions.shifts = Matrix::Identity();
-    } else {
-        motions.shifts += isPlanar(datum.shape) ? along(datum.direction) : across(datum.direction);
-        motions.turns += across(datum.direction);
-    }
+    motions.shifts += before.shifts * shifts;
+    motions.turns += before.turns * tiltsOf(datum);
     return motions;
 }
 
 /// Whether the zone reads nothing of where or how the feature lies along direction `index`, as
-/// `isDefined` tells, where `ownDatum` is the feature's datum in the frame.
+/// `isDefined` tells, where `ownDatum` is the feature's datum in the frame. An orientation reads nothing
+/// where the earlier datums left both tilts of the feature free, as they do of the first datum.
 bool followsItsOwnDatum(Check check, Zone zone, Shape shape, const DatumFrame& frame, std::size_t index,
                         std::optional<std::size_t> ownDatum)
 {
-    if (ownDatum != 0 || check == Check::Straightness)
+    if (!ownDatum || check == Check::Straightness)
         return false;
-    return isOrientation(check) || followsAnyPlace(zone, shape, frame, index, carriedByFirstDatum(frame));
+    if (isOrientation(check)) {
+        const Matrix tilts = frame.freedomBefore(*ownDatum).turns * tiltsOf(frame.datums()[*ownDatum]);
+        return std::lround(tilts.trace()) == 2;
+    }
+    return followsAnyPlace(zone, shape, frame, index, carriedByDatum(frame, *ownDatum));
 }
 
 /// Whether a zone of location reads the feature's place in some direction of the frame.

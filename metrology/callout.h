@@ -39,14 +39,14 @@ struct Callout
 /// direction of the frame. It reads nothing where the free motions can carry it onto the feature wherever
 /// that lies, as a turn about a lone centre carries a plane or a line through it onto any other centre.
 ///
-/// Where the feature itself is the first datum, `ownDatum` 0, the frame moves with it as that datum
-/// does: along the shifts that move the datum's plane, axis or centre, and about the turns that tilt its
-/// plane or axis. Those motions and the frame's free ones carry the zone with the feature, and a zone
-/// that they carry onto the feature wherever it lies reads nothing of where or how it lies: every
-/// orientation, since the feature's own direction is the frame's first and the others are square to
-/// it, and each zone of location that only this datum places, such as a bore's circular zone along
-/// its own axis or a face's planar zone along its own normal. A later datum is squared to the earlier
-/// ones and is judged as any other, so that the axis of `A|Bore` reads how the bore leans from `A`.
+/// Where the feature itself is a datum, `ownDatum`, the frame moves with it as that datum does, along the
+/// motions that the earlier datums left free: the shifts that move its plane, axis or centre, and the turns
+/// that tilt its plane or axis. Those motions and the frame's free ones carry the zone with the feature, and
+/// a zone that they carry onto the feature wherever it lies reads nothing of where or how it lies: every
+/// orientation where the earlier datums left both its tilts free, as they do of the first datum, and each
+/// zone of location that only this datum places, such as a bore's circular zone along its own axis, a
+/// face's planar zone along its own normal, or a circle's circular zone along `A` in `A|circle`. What the
+/// earlier datums fix is still read, so that the axis of `A|Bore` reads how the bore leans from `A`.
 bool isDefined(Check check, Zone zone, Shape shape, const DatumFrame* frame = nullptr,
                std::optional<std::size_t> ownDatum = std::nullopt);
 

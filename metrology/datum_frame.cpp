@@ -140,6 +140,7 @@ void DatumFrame::take(const Feature& datum, bool invert, bool inclusion)
     if (_datums.empty())
         _freedom.pivot = datum.centre;
     _datums.push_back(datum);
+    _freedoms_before.push_back(_freedom);
 
     if ((unfixed() * datum.direction).norm() > 0.5)
         fix(datum.direction, isPlanar(datum.shape) ? Source::Plane : Source::Axis);

@@ -74,6 +74,9 @@ public:
     /// The motions that leave every datum where it is.
     const Freedom& freedom() const { return _freedom; }
 
+    /// The motions that the datums before datum `index` left free, which that datum stopped where it moves.
+    const Freedom& freedomBefore(std::size_t index) const { return _freedoms_before.at(index); }
+
     /// How many directions the datums fix: the ones that an orientation can refer to.
     std::size_t fixedDirectionCount() const { return _fixed.size(); }
 
@@ -103,6 +106,7 @@ private:
 
     double _limit_angle;
     std::vector<Feature> _datums;
+    std::vector<Freedom> _freedoms_before;
     std::vector<Direction> _fixed;
     Freedom _freedom;
 };

@@ -120,8 +120,11 @@ TEST_F(Example, TheRampsTrueAngleIsItsAngleToALoneDatumAndATurnAboutAnotherDirec
 
 TEST_F(Example, AFrameThatTheCheckedElementMakesMovesWithItAndReadsNothingWhereItCarriesTheZone)
 {
-    project->execute("gdat.create_datum_system",
-                     {{"name", "A|Bore"}, {"inclusion", false}, {"datum_1", "A"}, {"datum_2", "Bore"}});
+    for (const char* second : {"Bore", "Seal seat"})
+        project->execute("gdat.create_datum_system", {{"name", QString("A|%1").arg(second)},
+                                                      {"inclusion", false},
+                                                      {"datum_1", "A"},
+                                                      {"datum_2", second}});
     const QString refused = "MCADGps-0010";
     const struct
     {
@@ -144,6 +147,9 @@ TEST_F(Example, AFrameThatTheCheckedElementMakesMovesWithItAndReadsNothingWhereI
         // As the first datum it places a zone along its own normal, and fixes every angle to it.
         {"position", "A", "A|B|C", "planar", 1, NAN, NAN},
         {"perpendicularity", "A", "A|B", "planar", 2, NAN, NAN},
+        // As a later datum it carries the zone with it along the motions that the earlier ones left free.
+        {"position", "Seal seat", "A|Seal seat", "circular", 1, NAN, NAN},
+        {"position", "Seal seat", "A|Seal seat", "planar", 1, 0, 0.00288267833},
         // What the other datums fix is still read: B's lean from A, the bore's tilt from A, and where
         // A's points lie from C.
         {"perpendicularity", "B", "A|B", "planar", 1, 0.00487814719, 0.00658826665},
