@@ -30,6 +30,7 @@ const Reading& nearestReading(ReadingTie::Kind kind, const Vector& direction, do
     if (direction.isZero())
         return nearest;
 
+    // Each angle may turn by the play, and so two of them may come to change places.
     for (const Reading& other : readings) {
         if (&other == &nearest || other.line.cross(nearest.line).norm() <= NO_ANGLE ||
             angleOf(other) - angleOf(nearest) > 2 * play)
