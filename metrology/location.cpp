@@ -3,6 +3,7 @@
 #include "metrology/alignment.h"
 #include "metrology/error.h"
 #include "metrology/point_cloud.h"
+#include "metrology/readings.h"
 #include "metrology/smallest_zone.h"
 #include "metrology/toleranced_points.h"
 
@@ -28,13 +29,16 @@ double planarZone(const Vector& point, const Vector& normal, const Feature& feat
     return zoneAbout(Shape::Plane, point, normal, feature, frame, standard);
 }
 
-/// The index of the direction that a circular zone of position runs along.
+/// The index of the direction that a circular zone of position runs along. In a frame of two planes, where
+/// the feature's axis lies as near their intersection as the chosen direction within its play, the noise
+/// would choose: a `TieError`.
 std::size_t axisIndex(const Feature& feature, const DatumFrame& frame, std::size_t chosen)
 {
-    const auto nearness = [&](std::size_t index) {
-        return std::abs(frame.direction(index).vector.dot(feature.direction));
-    };
-    return frame.planeCount() == 2 && nearness(2) > nearness(chosen) ? 2 : chosen;
+    if (frame.planeCount() != 2)
+        return chosen;
+    const std::vector<Reading> readings = {{chosen, frame.direction(chosen).vector},
+                                           {2, frame.direction(2).vector}};
+    return nearestReading(ReadingTie::Kind::Along, feature.direction, feature.play, readings).direction;
 }
 
 /// The true position as a point. The positions that the zone does not read are left out.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "metrology/callout.h"
+#include "metrology/readings.h"
 
 namespace Metrology {
 
@@ -10,7 +11,8 @@ namespace Metrology {
 /// chosen direction, a circular one the others, a spherical one all; none beyond `planeCount()` is read.
 ///
 /// A circular zone runs along the chosen direction; but in a frame of two planes, along their line of
-/// intersection if the feature's axis is nearer to that, and then both true positions place it.
+/// intersection if the feature's axis is nearer to that, and then both true positions place it. Where the
+/// axis lies as near one as the other, within twice what its `play` could turn it, fails with a `TieError`.
 double position(const Feature& feature, const DatumFrame& frame, const Callout& callout,
                 const Vector& truePosition);
 

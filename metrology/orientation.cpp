@@ -2,10 +2,9 @@
 
 #include "metrology/error.h"
 #include "metrology/point_cloud.h"
+#include "metrology/readings.h"
 #include "metrology/smallest_zone.h"
 #include "metrology/toleranced_points.h"
-
-#include <algorithm>
 
 namespace Metrology {
 namespace {
@@ -13,24 +12,20 @@ namespace {
 /// The sine below which two directions are the same.
 constexpr double NO_ANGLE = 1e-9;
 
-/// The frame's first `count` directions, without the chosen one.
-std::vector<Vector> otherDirections(const DatumFrame& frame, std::size_t chosen, std::size_t count)
+/// The frame's first `count` directions, without the chosen one, each as the line `line` makes of it.
+template <typename Line>
+std::vector<Reading> otherDirections(const DatumFrame& frame, std::size_t chosen, std::size_t count,
+                                     const Line& line)
 {
-    std::vector<Vector> others;
+    std::vector<Reading> others;
     for (std::size_t index = 0; index < count; ++index)
         if (index != chosen)
-            others.push_back(frame.direction(index).vector);
+            others.push_back({index, line(frame.direction(index).vector)});
     return others;
 }
 
-Vector nearestTo(const Vector& direction, const std::vector<Vector>& candidates)
-{
-    return *std::max_element(candidates.begin(), candidates.end(), [&](const Vector& a, const Vector& b) {
-        return std::abs(a.dot(direction)) < std::abs(b.dot(direction));
-    });
-}
-
 /// The axis or normal that the feature should have: of those at the true angle, the nearest to its own.
+/// Where two lie as near within its play, the noise would choose: a `TieError`.
 Vector trueDirection(Check check, const Feature& feature, const DatumFrame& frame, std::size_t chosen,
                      double trueAngle)
 {
@@ -48,13 +43,16 @@ Vector trueDirection(Check check, const Feature& feature, const DatumFrame& fram
                std::abs(std::sin(angle)) *
                    (lean.isZero(NO_ANGLE) ? datum.unitOrthogonal() : lean.normalized());
     }
-    std::vector<Vector> candidates;
-    for (const Vector& other : otherDirections(frame, chosen, signedAngle ? fixed : 3))
-        candidates.push_back(std::cos(angle) * datum + std::sin(angle) * other.cross(datum));
-    return nearestTo(feature.direction, candidates);
+    const auto squareTo = [&](const Vector& other) {
+        return Vector(std::cos(angle) * datum + std::sin(angle) * other.cross(datum));
+    };
+    return nearestReading(ReadingTie::Kind::SquareTo, feature.direction, feature.play,
+                          otherDirections(frame, chosen, signedAngle ? fixed : 3, squareTo))
+        .line;
 }
 
-/// The normal of a planar zone around a line whose true direction is `axis`.
+/// The normal of a planar zone around a line whose true direction is `axis`. Where the line runs along the
+/// chosen direction, and across it in its own plane lies as near two others within its play, a `TieError`.
 Vector sideOf(const Feature& line, const Vector& axis, const DatumFrame& frame, std::size_t chosen)
 {
     const Vector towardsDatum = across(axis) * frame.direction(chosen).vector;
@@ -62,8 +60,12 @@ Vector sideOf(const Feature& line, const Vector& axis, const DatumFrame& frame, 
         return towardsDatum.normalized();
 
     const Vector inOwnPlane = line.sectionNormal.cross(axis);
-    if (frame.fixedDirectionCount() > 1)
-        return nearestTo(inOwnPlane, otherDirections(frame, chosen, 3));
+    if (frame.fixedDirectionCount() > 1) {
+        const auto itself = [](const Vector& other) { return other; };
+        return nearestReading(ReadingTie::Kind::Facing, inOwnPlane, line.play,
+                              otherDirections(frame, chosen, 3, itself))
+            .line;
+    }
 
     require(!inOwnPlane.isZero(NO_ANGLE), Error::Reason::NoNormal, "Nothing says which way the zone faces.");
     return inOwnPlane.normalized();

@@ -557,6 +557,82 @@ TEST_F(Program, ADatumThatIsRefusedOrNotTakenIsToldBesideItsCommandsErrorInEachS
     }
 }
 
+TEST_F(Program, ACheckThatTheNoiseWouldReadEitherWayIsRefusedWithItsCauseInEachStage)
+{
+    // B against A|B along its own normal; a post along A, in a plane midway between B and C; a hole midway
+    // between A and the line where A and B meet.
+    QString text = example();
+    const std::pair<const char*, const char*> edits[] = {
+        {R"("name": "Perpendicularity of C", "gdat_element": "C")",
+         R"("name": "Perpendicularity of C", "gdat_element": "B")"},
+        {R"({"name": "Bore size")", R"({"name": "Post", "type": "line", "normal": [1, 1, 0],
+            "points": [[60, 60, 2], [60, 60, 12], [60.2, 60, 22], [60, 60, 32], [60, 60, 42]]},
+          {"name": "Hole", "type": "circle", "inner": true, "normal": [1, 0, 1],
+            "points": [[50, 35, 10], [52.5, 33.5355, 7.5], [53.5355, 30, 6.4645], [52.5, 26.4645, 7.5],
+                       [50, 25, 10], [47.5, 26.4645, 12.5], [46.4645, 30, 13.5355], [47.5, 33.5355, 12.5]]},
+          {"name": "Bore size")"},
+        {R"("range_size_draft": 12}})", R"("range_size_draft": 12}},
+          {"command": "gdat.create_perpendicularity", "arguments": {"name": "Post square",
+            "gdat_element": "Post", "zone_type": "planar", "datum_system": "A|B|C", "datum_direction": 1}},
+          {"command": "gdat.create_position", "arguments": {"name": "Hole place", "gdat_element": "Hole",
+            "zone_type": "circular", "datum_system": "A|B", "datum_direction": 1}})"},
+    };
+    for (const auto& [before, after] : edits) {
+        ASSERT_EQ(text.count(before), 1) << before;
+        text.replace(before, after);
+    }
+    write("project.json", text);
+    const QString out = QString::fromStdString(run({"project.json"}).out);
+    const QJsonArray errors =
+        QJsonDocument::fromJson(run({"--json", "project.json"}).out.c_str())["errors"].toArray();
+
+    const QString within = "as near one as the other within the";
+    const QString noise = "that its points' scatter could turn it: the noise would choose which the";
+    const struct
+    {
+        const char* command; ///< as the error names it
+        const char* element;
+        QString causes[2]; ///< of part 1 and part 2
+    } cases[] = {
+        {"command 9 (gdat.create_perpendicularity 'Perpendicularity of C')",
+         "B",
+         {"it lies 90.000° from the orientation square to datum 1 'A' and 89.997° from that square to "
+          "direction 3 of the frame, " +
+              within + " 0.012° " + noise + " zone takes",
+          "it lies 89.997° from the orientation square to datum 1 'A' and 89.993° from that square to "
+          "direction 3 of the frame, " +
+              within + " 0.020° " + noise + " zone takes"}},
+        {"command 18 (gdat.create_perpendicularity 'Post square')",
+         "Post",
+         {"across it in its own plane it lies 44.937° from datum 2 'B' and 45.063° from datum 3 'C', " +
+              within + " 0.324° " + noise + " planar zone faces",
+          "across it in its own plane it lies 45.096° from datum 2 'B' and 44.904° from datum 3 'C', " +
+              within + " 0.324° " + noise + " planar zone faces"}},
+        {"command 19 (gdat.create_position 'Hole place')",
+         "Hole",
+         {"its axis lies 45.000° from datum 1 'A' and 45.000° from direction 3 of the frame, " + within +
+              " 0.016° " + noise + " circular zone runs along",
+          "its axis lies 44.999° from datum 1 'A' and 45.002° from direction 3 of the frame, " + within +
+              " 0.016° " + noise + " circular zone runs along"}},
+    };
+    for (const auto& [command, element, causes] : cases)
+        for (int part = 0; part < 2; ++part) {
+            const QString stage = QString("part %1").arg(part + 1);
+            SCOPED_TRACE((element + (", " + stage)).toStdString());
+            const QString refusal = QString("Error in %1, %2: MCADGps-0010 ").arg(command, stage);
+            const QString cause = QString("Error in %1, element '%2', %3: GApp-0004 %4\n")
+                                      .arg(command, element, stage, causes[part]);
+            EXPECT_EQ(out.count(cause), 1) << out.toStdString();
+            EXPECT_EQ(out.section(refusal, 1).section('\n', 1, 1) + '\n', cause);
+            const QJsonObject entry{{"command", QString(command).section(' ', 1, 1).toInt()},
+                                    {"element", element},
+                                    {"stage", stage},
+                                    {"code", "GApp-0004"},
+                                    {"text", causes[part]}};
+            EXPECT_TRUE(errors.contains(entry)) << QJsonDocument(errors).toJson().toStdString();
+        }
+}
+
 TEST_F(Program, ALineWhoseNormalLiesAlongItIsRefusedWithTheAngle)
 {
     const QString line = R"({"name": "Edge", "type": "line", "normal": %1,

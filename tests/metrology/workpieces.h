@@ -64,6 +64,16 @@ inline Points tube(const Vector& foot, double radius, double length, int count =
            ring(foot + length * Z, radius, count, arc);
 }
 
+/// `drawn` with 2 µm of noise on each coordinate, as draw `seed` gives it.
+inline Points noisy(Points drawn, unsigned seed)
+{
+    std::mt19937 draw(seed);
+    std::normal_distribution<double> noise(0, 0.002);
+    for (Vector& point : drawn)
+        point += Vector(noise(draw), noise(draw), noise(draw));
+    return drawn;
+}
+
 /// `hint` is the direction of an axis, and the normal of anything else.
 inline Feature measured(Shape shape, const Points& drawn, std::optional<Vector> hint = std::nullopt,
                         bool inner = false)

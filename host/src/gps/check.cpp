@@ -1,6 +1,8 @@
 #include "gps/check.h"
 
+#include "commands/run.h"
 #include "elements/free_forms.h"
+#include "gps/check_causes.h"
 #include "gps/datum_frames.h"
 #include "gps/kind_checker.h"
 #include "metrology/envelope.h"
@@ -135,7 +137,14 @@ Evaluation evaluate(Element_t kind, const CheckSettings& settings, const CAD::El
     if (checker.isProfile())
         return evaluateProfile(element, system, stage);
     const CAD::Element* checked = checkedElement(element);
-    return evaluateFeature(kind, settings, checked, featureOf(checked, stage), system, stage);
+    try {
+        return evaluateFeature(kind, settings, checked, featureOf(checked, stage), system, stage);
+    } catch (const Metrology::TieError& error) {
+        // Only a check in a frame of datums reads the element in ways that can tie.
+        tellCause(stage, element->getName(),
+                  CheckCauses::tie(frameOf(system, stage), error.tie(), system->frames().actualNames));
+        throw;
+    }
 }
 
 } // namespace StandIn

@@ -59,15 +59,9 @@ std::optional<QString> takenAsParallel(const Metrology::DatumFrame& frame, const
     if (std::cos(angle) < std::cos(frame.limitAngle()))
         return std::nullopt;
 
-    QString from = QString("direction %1 of the frame").arg(nearest + 1);
-    for (std::size_t index = 0; index < frame.datums().size(); ++index)
-        if (const Vector& direction = frame.datums()[index].direction;
-            !direction.isZero() && angleBetweenLines(direction, fixed) < 1e-9) {
-            from = earlierText(index, earlier);
-            break;
-        }
     return QString("it lies %1° from %2, within %3°, and so is taken as parallel to it")
-        .arg(degreesPast(angle, frame.limitAngle()), from, wholeDegrees(frame.limitAngle()));
+        .arg(degreesPast(angle, frame.limitAngle()), directionText(frame, nearest, earlier),
+             wholeDegrees(frame.limitAngle()));
 }
 
 /// Of an axis or centre that lies on an earlier one.
@@ -125,14 +119,7 @@ QString redundant(std::size_t index, const Metrology::DatumFrame& frame, const F
 QString tie(std::size_t index, const Metrology::DatumFrame& frame, const Metrology::DatumFrame::Tie& tie,
             const Feature& datum, const std::vector<QString>& earlier)
 {
-    const auto named = [&](std::size_t direction) {
-        const Vector fixed = frame.direction(direction).vector;
-        for (std::size_t other = 0; other < frame.datums().size(); ++other)
-            if (const Vector& own = frame.datums()[other].direction;
-                !own.isZero() && angleBetweenLines(own, fixed) < 1e-9)
-                return earlierText(other, earlier);
-        return QString("direction %1 of the frame").arg(direction + 1);
-    };
+    const auto named = [&](std::size_t direction) { return directionText(frame, direction, earlier); };
     const QString play = QString::number(datum.play * 180 / Metrology::PI, 'f', 3);
     if (tie.alsoNear)
         return QString("%1 it lies as near %2 as %3, within the %4° that its points' scatter could turn it: "
@@ -143,6 +130,17 @@ QString tie(std::size_t index, const Metrology::DatumFrame& frame, const Metrolo
                "noise would choose whether it is taken as parallel or square to it")
         .arg(asDatum(index), QString::number(tie.angle * 180 / Metrology::PI, 'f', 3), named(tie.nearest),
              play, wholeDegrees(frame.limitAngle()));
+}
+
+QString directionText(const Metrology::DatumFrame& frame, std::size_t index,
+                      const std::vector<QString>& names)
+{
+    const Vector fixed = frame.direction(index).vector;
+    for (std::size_t datum = 0; datum < frame.datums().size(); ++datum)
+        if (const Vector& own = frame.datums()[datum].direction;
+            !own.isZero() && angleBetweenLines(own, fixed) < 1e-9)
+            return earlierText(datum, names);
+    return QString("direction %1 of the frame").arg(index + 1);
 }
 
 QString repeated(std::size_t index)

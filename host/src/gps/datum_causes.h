@@ -22,6 +22,11 @@ QString redundant(std::size_t index, const Metrology::DatumFrame& frame, const M
 QString tie(std::size_t index, const Metrology::DatumFrame& frame, const Metrology::DatumFrame::Tie& tie,
             const Metrology::Feature& datum, const std::vector<QString>& earlier);
 
+/// Such as "datum 1 'A'": the datum of `frame`, whose datums are named `names`, that fixed its direction
+/// `index` (from 0); "direction 3 of the frame" where none did.
+QString directionText(const Metrology::DatumFrame& frame, std::size_t index,
+                      const std::vector<QString>& names);
+
 /// Of a datum that is a pair of one element given twice.
 QString repeated(std::size_t index);
 
