@@ -34,8 +34,7 @@ std::optional<DatumFrame::Tie> DatumFrame::tieOf(const Feature& datum) const
         return std::nullopt;
     std::vector<double> angles;
     for (const Direction& fixed : _fixed)
-        angles.push_back(std::atan2(fixed.vector.cross(datum.direction).norm(),
-                                    std::abs(fixed.vector.dot(datum.direction))));
+        angles.push_back(angleBetweenLines(fixed.vector, datum.direction));
     const auto nearest = std::size_t(std::min_element(angles.begin(), angles.end()) - angles.begin());
     const double angle = angles[nearest];
 

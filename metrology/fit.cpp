@@ -294,12 +294,6 @@ std::optional<Vector> unitIfGiven(const std::optional<Vector>& direction)
     return direction ? std::optional(unit(*direction)) : std::nullopt;
 }
 
-/// The angle between the unit vector `hint` and the nearer sense of the unit vector `direction`.
-double angleToLine(const Vector& hint, const Vector& direction)
-{
-    return std::atan2(hint.cross(direction).norm(), std::abs(hint.dot(direction)));
-}
-
 Vector withSense(const std::optional<Vector>& sense, const Vector& direction)
 {
     Eigen::Index largest = 0;
@@ -393,13 +387,13 @@ Feature fit(const Measurement& measurement)
 
     const std::optional<Vector>& hint = isAxial(shape) ? direction : normal;
     if (hint && !measurement.nominal && !fitted.direction.isZero())
-        if (const double angle = angleToLine(*hint, fitted.direction); angle > MOST_HINT_ANGLE)
+        if (const double angle = angleBetweenLines(*hint, fitted.direction); angle > MOST_HINT_ANGLE)
             throw HintAcrossError(angle);
     fitted.direction = withSense(hint, fitted.direction);
     fitted.inner = measurement.inner;
     if (shape == Shape::Line && normal) {
         if (roughlyParallel(*normal, fitted.direction))
-            throw HintAcrossError::normalAlongLine(angleToLine(*normal, fitted.direction));
+            throw HintAcrossError::normalAlongLine(angleBetweenLines(*normal, fitted.direction));
         fitted.sectionNormal = unit(across(fitted.direction) * *normal);
     }
     return fitted;

@@ -38,6 +38,12 @@ inline Vector inSenseOf(const Vector& sense, const Vector& direction)
     return direction.dot(sense) < 0 ? Vector(-direction) : direction;
 }
 
+/// The angle between the lines of two vectors, whatever their senses, in radians from 0 to π/2.
+inline double angleBetweenLines(const Vector& first, const Vector& second)
+{
+    return std::atan2(first.cross(second).norm(), std::abs(first.dot(second)));
+}
+
 /// Whether two unit vectors are nearer to parallel than to square, whatever their senses.
 inline bool roughlyParallel(const Vector& first, const Vector& second)
 {

@@ -8,11 +8,6 @@ namespace {
 /// The sine below which two lines are one.
 constexpr double NO_ANGLE = 1e-9;
 
-double angleBetweenLines(const Vector& first, const Vector& second)
-{
-    return std::atan2(first.cross(second).norm(), std::abs(first.dot(second)));
-}
-
 } // namespace
 
 TieError::TieError(const ReadingTie& tie)

@@ -28,12 +28,6 @@ QString earlierText(std::size_t index, const std::vector<QString>& names)
     return QString("datum %1%2").arg(index + 1).arg(name);
 }
 
-/// Between two unit vectors, whatever their senses.
-double angleBetweenLines(const Vector& first, const Vector& second)
-{
-    return std::atan2(first.cross(second).norm(), std::abs(first.dot(second)));
-}
-
 /// From an axis or centre to another, or to an axis.
 double distanceBetween(const Feature& datum, const Feature& earlier)
 {
@@ -55,7 +49,7 @@ std::optional<QString> takenAsParallel(const Metrology::DatumFrame& frame, const
             std::abs(frame.direction(nearest).vector.dot(datum.direction)))
             nearest = index;
     const Vector fixed = frame.direction(nearest).vector;
-    const double angle = angleBetweenLines(fixed, datum.direction);
+    const double angle = Metrology::angleBetweenLines(fixed, datum.direction);
     if (std::cos(angle) < std::cos(frame.limitAngle()))
         return std::nullopt;
 
@@ -138,7 +132,7 @@ QString directionText(const Metrology::DatumFrame& frame, std::size_t index,
     const Vector fixed = frame.direction(index).vector;
     for (std::size_t datum = 0; datum < frame.datums().size(); ++datum)
         if (const Vector& own = frame.datums()[datum].direction;
-            !own.isZero() && angleBetweenLines(own, fixed) < 1e-9)
+            !own.isZero() && Metrology::angleBetweenLines(own, fixed) < 1e-9)
             return earlierText(datum, names);
     return QString("direction %1 of the frame").arg(index + 1);
 }
