@@ -25,10 +25,12 @@ std::vector<Reading> otherDirections(const DatumFrame& frame, std::size_t chosen
 }
 
 /// The axis or normal that the feature should have: of those at the true angle, the nearest to its own.
-/// Where two lie as near within its play, the noise would choose: a `TieError`.
-Vector trueDirection(Check check, const Feature& feature, const DatumFrame& frame, std::size_t chosen,
+/// Where two lie as near within its play, the noise would choose: a `TieError`, unless the zone is the same
+/// for each, as a planar zone on a line square to the chosen direction faces that direction.
+Vector trueDirection(Check check, const Feature& feature, const DatumFrame& frame, const Callout& callout,
                      double trueAngle)
 {
+    const std::size_t chosen = callout.direction;
     const auto [datum, source] = frame.direction(chosen);
     const std::size_t fixed = frame.fixedDirectionCount();
     const bool signedAngle = check == Check::Angularity && fixed > 1;
@@ -46,9 +48,10 @@ Vector trueDirection(Check check, const Feature& feature, const DatumFrame& fram
     const auto squareTo = [&](const Vector& other) {
         return Vector(std::cos(angle) * datum + std::sin(angle) * other.cross(datum));
     };
-    return nearestReading(ReadingTie::Kind::SquareTo, feature.direction, feature.play,
-                          otherDirections(frame, chosen, signedAngle ? fixed : 3, squareTo))
-        .line;
+    const std::vector<Reading> readings = otherDirections(frame, chosen, signedAngle ? fixed : 3, squareTo);
+    if (isAxial(feature.shape) && callout.zone == Zone::Planar && std::abs(std::cos(angle)) < NO_ANGLE)
+        return readings.front().line;
+    return nearestReading(ReadingTie::Kind::SquareTo, feature.direction, feature.play, readings).line;
 }
 
 /// The normal of a planar zone around a line whose true direction is `axis`. Where the line runs along the
@@ -76,7 +79,7 @@ double orientation(Check check, const Feature& feature, const DatumFrame& frame,
 {
     requireDefined(check, callout, feature.shape, frame);
     const auto points = tolerancedPoints(feature, callout.standard);
-    const Vector direction = unit(trueDirection(check, feature, frame, callout.direction, trueAngle));
+    const Vector direction = unit(trueDirection(check, feature, frame, callout, trueAngle));
     const Freedom freedom{Matrix::Identity(), frame.freedom().turns};
     const Flat ideal(feature.shape, feature.centre, direction);
 

@@ -69,6 +69,16 @@ TEST(Readings, TwoThatLieAsNearTheElementAreRefusedWhateverTheNoiseAndOneThatLie
              return perpendicularity(measured(Shape::Plane, noisy(drawn, seed), wall), three, planar);
          },
          std::nullopt, Kind::SquareTo, 40 * std::sin(degrees(30)), 0.02},
+        // Held parallel to a plane, an axis along a lies 90° from both lines of the plane's frame that it
+        // could
+        // be held to, but its planar zone faces a either way.
+        {"a bore along a, parallel to the planes of a",
+         [&](unsigned seed) {
+             const Feature upright =
+                 measured(Shape::Cylinder, noisy(tube({50, 30, 0}, 5, 20), seed), Z, true);
+             return parallelism(upright, three, planar);
+         },
+         std::nullopt, Kind::SquareTo, 20, 0.02},
         // At 30° to a, turned about b towards x or about c towards −y.
         {"a slope midway between the turns about b and c",
          [&](unsigned seed) {
