@@ -455,6 +455,10 @@ TEST_F(Program, ADatumThatIsRefusedOrNotTakenIsToldBesideItsCommandsErrorInEachS
     const char* const plane =
         "as datum 3 it stops no motion: it lies 0.1° from datum 2 'B', within 45°, and so is "
         "taken as parallel to it";
+    const char* const chamfer =
+        "as datum 2 it lies 44.999° from datum 1 'Plane Z', 0.001° from 45°, within the 0.009° that its "
+        "points' "
+        "scatter could turn it: the noise would choose whether it is taken as parallel or square to it";
     const char* const planes =
         "as datum 1 'A' and 'Top' have no common datum, which takes two cylinders, two "
         "pairs of parallel planes or two centres";
@@ -510,6 +514,17 @@ TEST_F(Program, ADatumThatIsRefusedOrNotTakenIsToldBesideItsCommandsErrorInEachS
          "MCADGps-0004",
          "A",
          {planes, planes}},
+        // A chamfer whose normal lies 45° from z, with a few µm of scatter, after an exact plane.
+        {{{R"({"name": "Width")", R"({"name": "Chamfer", "type": "plane", "normal": [0, -1, 1],
+             "points": [[10, 59.9993, 20.0007], [10, 67.0725, 27.0697], [10, 74.1411, 34.1432],
+                        [30, 60.0007, 19.9993], [30, 67.0697, 27.0725], [30, 74.1432, 34.1411],
+                        [50, 59.9996, 20.0004], [50, 67.0704, 27.0718], [50, 74.1425, 34.1418]]},
+            {"name": "Width")"},
+          {R"("datum_1": "A", "datum_2": "B"})", R"("datum_1": "Plane Z", "datum_2": "Chamfer"})"}},
+         "command 2 (gdat.create_datum_system 'Plane Z|Chamfer')",
+         "MCADGps-0004",
+         "Chamfer",
+         {chamfer, chamfer}},
         // The mean of the seal seat's points, which lies a few µm from its centre.
         {{{R"({"name": "Width")", R"({"name": "Seat", "type": "point",
              "points": {"part 1": "part_1/seal_seat.xyz", "part 2": "part_2/seal_seat.xyz"}},

@@ -119,11 +119,13 @@ QString tie(std::size_t index, const Metrology::DatumFrame& frame, const Metrolo
         return QString("%1 it lies as near %2 as %3, within the %4° that its points' scatter could turn it: "
                        "the noise would choose which it is taken as parallel to")
             .arg(asDatum(index), named(tie.nearest), named(*tie.alsoNear), play);
-    return QString(
-               "%1 it lies %2° from %3, within the %4° that its points' scatter could turn it of %5°: the "
-               "noise would choose whether it is taken as parallel or square to it")
-        .arg(asDatum(index), QString::number(tie.angle * 180 / Metrology::PI, 'f', 3), named(tie.nearest),
-             play, wholeDegrees(frame.limitAngle()));
+    const auto degrees = [](double radians) {
+        return QString::number(radians * 180 / Metrology::PI, 'f', 3);
+    };
+    return QString("%1 it lies %2° from %3, %4° from %5°, within the %6° that its points' scatter could turn "
+                   "it: the noise would choose whether it is taken as parallel or square to it")
+        .arg(asDatum(index), degrees(tie.angle), named(tie.nearest),
+             degrees(std::abs(tie.angle - frame.limitAngle())), wholeDegrees(frame.limitAngle()), play);
 }
 
 QString directionText(const Metrology::DatumFrame& frame, std::size_t index,
