@@ -375,6 +375,8 @@ Feature fit(const Measurement& measurement)
     case Shape::Cylinder: take(fitCylinder(points, direction)); break;
     case Shape::ParallelPlanes: {
         const Walls walls = fitWalls(points, normal);
+        // Else a rough cloud of one wall, split by its own noise, would pass for two.
+        requireSpread(shape, points, spread, needs.dimensions, scatterOf(walls.meanSquare), std::nullopt);
         fitted.centre = walls.centre;
         fitted.direction = walls.normal;
         fitted.size = walls.width;

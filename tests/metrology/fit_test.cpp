@@ -359,17 +359,20 @@ TEST(Fit, PointsThatCouldNotFixTheirElementAreRefusedWhateverTheNoise)
             }
         }
 
-    // Rough enough to look thick, two rows are still two parallel lines: no walls, whatever normal they
-    // settle to.
-    for (unsigned draw = 0; draw < 16; ++draw) {
-        SCOPED_TRACE(testing::Message() << "a row on each wall with noise of 10 µm, draw " << draw);
-        std::mt19937 random(draw);
-        std::normal_distribution<double> scatter(0, 0.01);
-        Points points = rowsOnEachWall;
-        for (Vector& point : points)
-            point += Vector(scatter(random), scatter(random), scatter(random));
-        EXPECT_REFUSED(measured(Shape::ParallelPlanes, points, X), Degenerate);
-    }
+    // Rough enough to look thick, two rows are still two parallel lines, and one wall is still one: no walls,
+    // whatever normal they settle to and however the noise splits them.
+    for (const auto& [name, rows] :
+         {std::pair("a row on each wall", rowsOnEachWall), std::pair("one wall in two rows", rowsOnOneWall)})
+        for (const double noise : {0.01, 0.02})
+            for (unsigned draw = 0; draw < 16; ++draw) {
+                SCOPED_TRACE(testing::Message() << name << ", noise " << noise << ", draw " << draw);
+                std::mt19937 random(draw);
+                std::normal_distribution<double> scatter(0, noise);
+                Points points = rows;
+                for (Vector& point : points)
+                    point += Vector(scatter(random), scatter(random), scatter(random));
+                EXPECT_REFUSED(measured(Shape::ParallelPlanes, points, X), Degenerate);
+            }
 }
 
 TEST(Fit, JoinsTwoFeaturesThatAreInLine)
