@@ -82,11 +82,6 @@ QJsonArray errorsAsJson(const Project& project)
     return errors;
 }
 
-QString degreesText(double radians, int decimals)
-{
-    return QString::number(radians * 180 / Metrology::PI, 'f', decimals);
-}
-
 /// How far a line's normal must lie from it, as the fit judges it, to give the plane that it lies in.
 constexpr double LEAST_LINE_NORMAL_ANGLE = Metrology::PI / 4;
 
@@ -119,8 +114,7 @@ QString layoutRefusalText(const Fits& fits, const Metrology::LayoutError& refusa
     using Metrology::Shape;
     if (refusal.layout() == Layout::Ring)
         return "its points lie in one ring, which leaves its axis free to tilt; probe it in two rings or "
-               "more, "
-               "or give it as a circle";
+               "more, or give it as a circle";
     const QString lying = refusal.layout() == Layout::Spot   ? "at one spot"
                           : refusal.layout() == Layout::Line ? "along one line"
                                                              : "in one plane";

@@ -232,7 +232,12 @@ LayoutError::Layout layoutOf(Shape shape, const Points& points, const Spread& sp
 /// The mean square distance of the points from the fitted feature, of a shape other than parallel planes.
 double meanSquareAbout(const Feature& fitted, const Spread& spread)
 {
-    const Vector variances = spread.variances();
+    switch (fitted.shape) {
+    case Shape::Point: return 0;
+    case Shape::Line: return spread.variances().head<2>().sum();
+    case Shape::Plane: return spread.variances()(0);
+    default: break;
+    }
     const double radius = fitted.size / 2;
     double sum = 0;
     for (const Vector& point : *fitted.points) {
@@ -243,23 +248,16 @@ double meanSquareAbout(const Feature& fitted, const Spread& spread)
             sum += std::pow(radial - radius, 2) + std::pow(fitted.direction.dot(offset), 2);
             break;
         case Shape::Sphere: sum += std::pow(offset.norm() - radius, 2); break;
-        case Shape::Cylinder: sum += std::pow(radial - radius, 2); break;
-        default: break;
+        default: sum += std::pow(radial - radius, 2); break;
         }
     }
-    switch (fitted.shape) {
-    case Shape::Point: return 0;
-    case Shape::Line: return variances(0) + variances(1);
-    case Shape::Plane: return variances(0);
-    default: return sum / fitted.points->size();
-    }
+    return sum / fitted.points->size();
 }
 
 /// How many of the points' principal spreads lie beyond `LEAST_SPREAD` times `scatter`.
 int spannedBeyond(const Spread& spread, double scatter)
 {
-    return static_cast<int>(
-        (spread.variances().cwiseMax(0).cwiseSqrt().array() > LEAST_SPREAD * scatter).count());
+    return static_cast<int>((spread.deviations().array() > LEAST_SPREAD * scatter).count());
 }
 
 /// Fails with a `LayoutError` unless the points span `needed` dimensions beyond `LEAST_SPREAD` times
@@ -278,7 +276,7 @@ double playOf(const Feature& fitted, const Spread& spread, int needed)
     const double scatter = scatterOf(meanSquareAbout(fitted, spread));
     requireSpread(fitted.shape, *fitted.points, spread, needed, scatter, fitted.direction);
 
-    const Vector spreads = spread.variances().cwiseMax(0).cwiseSqrt();
+    const Vector spreads = spread.deviations();
     switch (fitted.shape) {
     case Shape::Line: return scatter / spreads(2);
     case Shape::Plane:

@@ -35,6 +35,9 @@ struct Spread
     /// The variances along the principal axes, rising.
     Vector variances() const;
 
+    /// The standard deviations along the principal axes, rising.
+    Vector deviations() const { return variances().cwiseMax(0).cwiseSqrt(); }
+
     /// 0 for coincident points, 1 for collinear ones, 2 for coplanar ones, else 3.
     int dimensions() const;
 };

@@ -77,6 +77,28 @@ struct Program : testing::Test
         EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
     }
 
+    /// That the table `out` tells `cause` of `element` as the one cause of the command's stage, right after
+    /// its error `code` there, and that the JSON report's `errors` hold it.
+    static void expectCause(const QString& out, const QJsonArray& errors, const QString& command,
+                            const QString& code, const QString& element, const QString& stage,
+                            const QString& cause)
+    {
+        const QString refusal = QString("Error in %1, %2: %3 ").arg(command, stage, code);
+        const QString line =
+            QString("Error in %1, element '%2', %3: GApp-0004 %4\n").arg(command, element, stage, cause);
+        EXPECT_EQ(out.count(line), 1) << out.toStdString();
+        EXPECT_EQ(out.count(QRegularExpression(QString("Error in %1, element '[^']*', %2: ")
+                                                   .arg(QRegularExpression::escape(command), stage))),
+                  1);
+        EXPECT_EQ(out.section(refusal, 1).section('\n', 1, 1) + '\n', line);
+        const QJsonObject entry{{"command", command.section(' ', 1, 1).toInt()},
+                                {"element", element},
+                                {"stage", stage},
+                                {"code", "GApp-0004"},
+                                {"text", cause}};
+        EXPECT_TRUE(errors.contains(entry)) << QJsonDocument(errors).toJson().toStdString();
+    }
+
     QTemporaryDir folder;
     QString program = QCoreApplication::applicationDirPath() + "/zel-host";
 };
@@ -535,11 +557,9 @@ TEST_F(Program, ADatumThatIsRefusedOrNotTakenIsToldBesideItsCommandsErrorInEachS
          "MCADGps-0005",
          "Seal seat",
          {"as datum 1 the centres of 'Seal seat' and 'Seat' lie 0.0002 mm apart, within 0.5 mm, which leaves "
-          "the "
-          "line through them to their noise; give centres farther apart",
+          "the line through them to their noise; give centres farther apart",
           "as datum 1 the centres of 'Seal seat' and 'Seat' lie 0.0001 mm apart, within 0.5 mm, which leaves "
-          "the "
-          "line through them to their noise; give centres farther apart"}},
+          "the line through them to their noise; give centres farther apart"}},
     };
     for (const auto& [changes, command, code, element, causes] : cases) {
         SCOPED_TRACE(command);
@@ -552,23 +572,8 @@ TEST_F(Program, ADatumThatIsRefusedOrNotTakenIsToldBesideItsCommandsErrorInEachS
         const QString out = QString::fromStdString(run({"project.json"}).out);
         const QJsonArray errors =
             QJsonDocument::fromJson(run({"--json", "project.json"}).out.c_str())["errors"].toArray();
-        for (int part = 0; part < 2; ++part) {
-            const QString stage = QString("part %1").arg(part + 1);
-            const QString refusal = QString("Error in %1, %2: %3 ").arg(command, stage, code);
-            const QString cause = QString("Error in %1, element '%2', %3: GApp-0004 %4\n")
-                                      .arg(command, element, stage, causes[part]);
-            EXPECT_EQ(out.count(cause), 1) << out.toStdString();
-            EXPECT_EQ(out.count(QRegularExpression(QString("Error in %1, element '[^']*', %2: ")
-                                                       .arg(QRegularExpression::escape(command), stage))),
-                      1);
-            EXPECT_EQ(out.section(refusal, 1).section('\n', 1, 1) + '\n', cause);
-            const QJsonObject entry{{"command", QString(command).section(' ', 1, 1).toInt()},
-                                    {"element", element},
-                                    {"stage", stage},
-                                    {"code", "GApp-0004"},
-                                    {"text", causes[part]}};
-            EXPECT_TRUE(errors.contains(entry)) << QJsonDocument(errors).toJson().toStdString();
-        }
+        for (int part = 0; part < 2; ++part)
+            expectCause(out, errors, command, code, element, QString("part %1").arg(part + 1), causes[part]);
     }
 }
 
@@ -631,21 +636,9 @@ TEST_F(Program, ACheckThatTheNoiseWouldReadEitherWayIsRefusedWithItsCauseInEachS
               " 0.016° " + noise + " circular zone runs along"}},
     };
     for (const auto& [command, element, causes] : cases)
-        for (int part = 0; part < 2; ++part) {
-            const QString stage = QString("part %1").arg(part + 1);
-            SCOPED_TRACE((element + (", " + stage)).toStdString());
-            const QString refusal = QString("Error in %1, %2: MCADGps-0010 ").arg(command, stage);
-            const QString cause = QString("Error in %1, element '%2', %3: GApp-0004 %4\n")
-                                      .arg(command, element, stage, causes[part]);
-            EXPECT_EQ(out.count(cause), 1) << out.toStdString();
-            EXPECT_EQ(out.section(refusal, 1).section('\n', 1, 1) + '\n', cause);
-            const QJsonObject entry{{"command", QString(command).section(' ', 1, 1).toInt()},
-                                    {"element", element},
-                                    {"stage", stage},
-                                    {"code", "GApp-0004"},
-                                    {"text", causes[part]}};
-            EXPECT_TRUE(errors.contains(entry)) << QJsonDocument(errors).toJson().toStdString();
-        }
+        for (int part = 0; part < 2; ++part)
+            expectCause(out, errors, command, "MCADGps-0010", element, QString("part %1").arg(part + 1),
+                        causes[part]);
 }
 
 TEST_F(Program, ALineWhoseNormalLiesAlongItIsRefusedWithTheAngle)
@@ -744,8 +737,7 @@ TEST_F(Program, AnElementRefusedForItsHintOrTheLayoutOfItsPointsFailsAsPointsTha
          "[[0, 0, 0], [10, 0.002, 0.001], [20, -0.001, -0.002], [30, 0.001, 0.002]]"},
         {"Bore", bore, "[0, 0, 1]", borePoints, "[0, 0, 1]",
          "its points lie in one ring, which leaves its axis free to tilt; probe it in two rings or more, or "
-         "give "
-         "it as a circle",
+         "give it as a circle",
          "[[40, 20, 5.001], [30, 30.002, 5], [19.999, 20, 4.998], [30, 9.998, 5.002], [37.071, 27.072, 5], "
          "[22.93, 12.929, 5.001]]"},
         {"Slot", slot, "[0, 1, 0]", slotPoints, "[0, 1, 0]",

@@ -16,11 +16,6 @@ namespace {
 /// The run of the command that is running, while one is.
 Run* running = nullptr;
 
-QString degreesText(double radians, int decimals)
-{
-    return QString::number(radians * 180 / Metrology::PI, 'f', decimals);
-}
-
 bool hasErrorOfNoStage(const Run& run)
 {
     return std::any_of(run.errors.begin(), run.errors.end(),
@@ -80,6 +75,11 @@ void tellCause(const StageIdentifier& stage, const QString& element, const QStri
     if (running && std::none_of(running->causes.begin(), running->causes.end(),
                                 [&](const Cause& cause) { return cause.stage == stage; }))
         running->causes.push_back({stage, element, text});
+}
+
+QString degreesText(double radians, int decimals)
+{
+    return QString::number(radians * 180 / Metrology::PI, 'f', decimals);
 }
 
 QString degreesPast(double angle, double bound)

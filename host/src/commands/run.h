@@ -57,6 +57,9 @@ bool runCommand(const MCADTool::CalculationCommand& command, const GApp::Command
 /// Outside a run nobody is told.
 void tellCause(const StageIdentifier& stage, const QString& element, const QString& text);
 
+/// Such as "80.000": the angle `radians` in degrees, with `decimals` decimals.
+QString degreesText(double radians, int decimals);
+
 /// Such as "80.0": the angle in degrees, with as many decimals as it takes to show it on its side of
 /// `bound`, which is shown without decimals.
 QString degreesPast(double angle, double bound);

@@ -9,7 +9,7 @@ using Kind = Metrology::ReadingTie::Kind;
 
 QString degrees(double radians)
 {
-    return QString::number(radians * 180 / Metrology::PI, 'f', 3);
+    return degreesText(radians, 3);
 }
 
 /// What the element lies near, such as "it lies %1° from the orientation square to %2 and %3° from that

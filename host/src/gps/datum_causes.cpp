@@ -13,7 +13,7 @@ using Metrology::Vector;
 
 QString wholeDegrees(double radians)
 {
-    return QString::number(radians * 180 / Metrology::PI, 'f', 0);
+    return degreesText(radians, 0);
 }
 
 QString asDatum(std::size_t index)
@@ -114,14 +114,12 @@ QString tie(std::size_t index, const Metrology::DatumFrame& frame, const Metrolo
             const Feature& datum, const std::vector<QString>& earlier)
 {
     const auto named = [&](std::size_t direction) { return directionText(frame, direction, earlier); };
-    const QString play = QString::number(datum.play * 180 / Metrology::PI, 'f', 3);
+    const auto degrees = [](double radians) { return degreesText(radians, 3); };
+    const QString play = degrees(datum.play);
     if (tie.alsoNear)
         return QString("%1 it lies as near %2 as %3, within the %4° that its points' scatter could turn it: "
                        "the noise would choose which it is taken as parallel to")
             .arg(asDatum(index), named(tie.nearest), named(*tie.alsoNear), play);
-    const auto degrees = [](double radians) {
-        return QString::number(radians * 180 / Metrology::PI, 'f', 3);
-    };
     return QString("%1 it lies %2° from %3, %4° from %5°, within the %6° that its points' scatter could turn "
                    "it: the noise would choose whether it is taken as parallel or square to it")
         .arg(asDatum(index), degrees(tie.angle), named(tie.nearest),
